@@ -1,0 +1,3 @@
+#include "rtmp/Connection.h"
+
+#include "moc_Connection.cpp"

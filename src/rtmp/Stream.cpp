@@ -1,0 +1,3 @@
+#include "rtmp/Stream.h"
+
+#include "moc_Stream.cpp"
