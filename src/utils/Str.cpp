@@ -1,0 +1,14 @@
+#include "utils/Str.h"
+
+#include "platform/Bundles.h"
+#include "platform/Platform.h"
+
+QString Str::getBase(const TextKey &key)
+{
+    return Platform::current().bundles().textOrKey(key);
+}
+
+QString Str::direct(const TextKey &key)
+{
+    return Platform::current().bundles().text(key);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/TextKey.h"
+
+/// The two ways to read the bundle "base" in the user's language.
+namespace Str {
+
+/// The key itself when the text is missing or empty.
+QString getBase(const TextKey &key);
+/// An empty text when the text is missing.
+QString direct(const TextKey &key);
+
+} // namespace Str

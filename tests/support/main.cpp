@@ -1,0 +1,29 @@
+#include "support/ExpectWarning.h"
+
+#include <QGuiApplication>
+#include <gmock/gmock.h>
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming): the sanitizer's own hook
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+#endif
+#endif
+
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    qputenv("QT_QPA_PLATFORM", qgetenv("VORLANO_TEST_QPA").isEmpty() ? "offscreen" : qgetenv("VORLANO_TEST_QPA"));
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+    const QGuiApplication application(argc, argv);
+    ExpectWarning::failTestsOnWarnings();
+    return RUN_ALL_TESTS();
+}
