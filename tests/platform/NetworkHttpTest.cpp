@@ -1,0 +1,134 @@
+#include "platform/NetworkHttp.h"
+#include "support/Testing.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace {
+
+using Outcome = std::optional<QByteArray>;
+
+QByteArray response(const QByteArray &status, const QByteArray &body)
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+class NetworkHttpTest : public testing::Test
+{
+protected:
+    /// Answers each request that ends in `requestEnd` with the given bytes, whatever they are, and hangs up.
+    QUrl serve(QTcpServer &server, const QByteArray &answer, const QByteArray &requestEnd = "\r\n\r\n")
+    {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [=, this, &server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            QObject::connect(socket, &QIODevice::readyRead, [=, this] {
+                received += socket->readAll();
+                if (received.endsWith(requestEnd)) {
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                }
+            });
+        });
+        return u"http://127.0.0.1:%1/path"_s.arg(server.serverPort());
+    }
+
+    Http::Handler handler()
+    {
+        return [this](const Outcome &outcome) { outcomes.push_back(outcome); };
+    }
+
+    Outcome onlyOutcome()
+    {
+        EXPECT_TRUE(outcomes.empty()) << "The handler ran inside the request";
+        EXPECT_TRUE(waitUntil([this] { return !outcomes.empty(); }));
+        flushEvents();
+        EXPECT_EQ(outcomes.size(), 1);
+        return std::exchange(outcomes, {}).at(0);
+    }
+
+    Outcome get(const QUrl &url)
+    {
+        http.get(url, &context, handler());
+        return onlyOutcome();
+    }
+
+    NetworkHttp http;
+    QObject context;
+    QByteArray received;
+    std::vector<Outcome> outcomes;
+};
+
+} // namespace
+
+TEST_F(NetworkHttpTest, PostsAnEncodedForm)
+{
+    const QByteArray body = "a%26b=1%2B1%3D2&nick=%D1%8F";
+    QTcpServer server;
+
+    http.post(serve(server, response("200 OK", "done"), body), {{"a&b", "1+1=2"}, {"nick", "я"}}, &context, handler());
+
+    EXPECT_EQ(onlyOutcome(), "done"_ba);
+    EXPECT_TRUE(received.startsWith("POST /path "));
+    EXPECT_TRUE(received.contains("application/x-www-form-urlencoded"));
+}
+
+TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
+{
+    const QByteArray answers[] = {
+        response("404 Not Found", "page"),
+        response("200 OK", "cut short").chopped(3),
+        response("200 OK", QByteArray(Http::maxBodyBytes + 1, 'x')),
+        response("302 Found\r\nLocation: file:///etc/hostname", ""),
+        "no HTTP at all\r\n\r\n",
+    };
+    for (const QByteArray &answer : answers) {
+        QTcpServer server;
+        EXPECT_FALSE(get(serve(server, answer))) << answer.left(40).toStdString();
+    }
+}
+
+TEST_F(NetworkHttpTest, RefusesOtherSchemes)
+{
+    for (const char *address : {"file:///etc/hostname", "qrc:/locale/ru_RU/base.json", "data:,text", ""})
+        EXPECT_FALSE(get(QUrl(address))) << address;
+}
+
+TEST_F(NetworkHttpTest, AnUntrustedCertificateIsAFailure)
+{
+    const QTemporaryDir folder;
+    QFile pem(folder.filePath("server.pem"));
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                              pem.fileName(), "-out", pem.fileName()});
+    ASSERT_TRUE(openssl.waitForFinished() && pem.open(QIODevice::ReadOnly));
+    const QByteArray keyAndCertificate = pem.readAll();
+    QSslConfiguration configuration;
+    configuration.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Rsa));
+    configuration.setLocalCertificate(QSslCertificate(keyAndCertificate));
+    ASSERT_FALSE(configuration.privateKey().isNull() || configuration.localCertificate().isNull());
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    QUrl url = serve(server, response("200 OK", "secret"));
+    url.setScheme("https");
+
+    EXPECT_FALSE(get(url));
+    EXPECT_EQ(received, "");
+}
+
+TEST_F(NetworkHttpTest, ARequestEndsSilentlyWithItsContext)
+{
+    QTcpServer server;
+    const QUrl url = serve(server, response("200 OK", "body"));
+    {
+        QObject shortLived;
+        http.get(url, &shortLived, [](const Outcome &) { FAIL(); });
+        http.get(QUrl("ftp://127.0.0.1"), &shortLived, [](const Outcome &) { FAIL(); });
+    }
+
+    EXPECT_EQ(get(url), "body"_ba);
+}
