@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+/// Plural forms of Russian and English words, and the character patterns that restrict nicks and chat texts.
+namespace WordUtils {
+
+/// A word's forms for one (1, 21), for a few (2, 34) and for many (0, 5, 11). Ukrainian follows the same rule.
+using Forms = std::array<QString, 3>;
+
+QString getCorrectWord(int count, const Forms &forms);
+QString getCorrectWord_EN(int count, const QString &singular, const QString &plural);
+
+/// The count, a space and the fitting form.
+QString getFullCorrectWord(int count, const Forms &forms);
+QString getFullCorrectWord_EN(int count, const QString &singular, const QString &plural);
+
+// A pattern lists the characters that it allows or, after a leading "^", those that it forbids; "a-z" is a range.
+
+/// Anything but line breaks, tabs, backspace, the right-to-left embedding and spaces other than the plain one.
+inline constexpr QStringView nowhite =
+    u"^\b\t\n\v\f\r\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028\u2029\u202B\u202F\u205F\u3000";
+/// Digits, the Latin and the Russian letters and the space.
+inline constexpr QStringView baseSimbols = u"0-9a-zA-Zа-яА-я ёЁ";
+inline constexpr QStringView numbers = u"0123456789";
+
+bool allows(QStringView pattern, QChar character);
+
+/// The text without the characters that the pattern forbids. Only a null text gives a null one.
+QString applyPattern(QString text, QStringView pattern);
+
+} // namespace WordUtils
