@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <QtGlobal>
+
 class IFlasher;
 
 /// Makes its owner blink: tells it to show and to hide its highlight in turns, from start() until stop().

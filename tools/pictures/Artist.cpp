@@ -116,10 +116,11 @@ QImage Artist::draw(const Recipe &recipe, int density)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(density, density);
     painter.translate(-width * recipe.cut.cell.x(), -height * recipe.cut.cell.y());
+    const QTransform toImage = painter.transform();
 
     for (const Layer &layer : recipe.layers) {
         const QRectF box = placeOf(layer, canvas);
-        painter.save();
+        painter.setTransform(toImage);
         painter.translate(box.center());
         painter.rotate(layer.turn);
         painter.translate(-box.center());
@@ -134,7 +135,6 @@ QImage Artist::draw(const Recipe &recipe, int density)
             drawCaption(painter, layer, box);
             break;
         }
-        painter.restore();
     }
     return image;
 }
