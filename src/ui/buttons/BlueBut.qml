@@ -1,0 +1,7 @@
+import QtQuick
+import Vorlano.Ui
+
+// The button of an ordinary action.
+ColorBut {
+    fillColor: Theme.blueFill
+}

@@ -1,0 +1,120 @@
+#include "ui/popup/PopupHost.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlInfo>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QUrl viewUrl(const QMetaObject *type)
+{
+    for (; type; type = type->superClass()) {
+        for (const QString &module : {u"Vorlano"_s, u"Vorlano/Ui"_s}) {
+            const QString path = u":/qt/qml/%1/%2View.qml"_s.arg(module, QLatin1StringView(type->className()));
+            if (QFile::exists(path))
+                return QUrl(u"qrc"_s + path);
+        }
+    }
+    return {};
+}
+
+/// Keeps a popup alive until the view that is its parent has gone, bindings and all.
+class PopupAnchor : public QObject
+{
+public:
+    PopupAnchor(QXPopup &popup, QObject *view)
+        : QObject(view)
+        , m_popup(popup.shared_from_this())
+    {
+    }
+
+private:
+    std::shared_ptr<QXPopup> m_popup;
+};
+
+} // namespace
+
+void PopupHost::setPopuper(QXPopuper *popuper)
+{
+    if (m_popuper == popuper)
+        return;
+    if (m_popuper)
+        m_popuper->disconnect(this);
+    m_popuper = popuper;
+    if (popuper)
+        connect(popuper, &QXPopuper::currentPopupChanged, this, &PopupHost::synchronise);
+    synchronise();
+    Q_EMIT popuperChanged();
+}
+
+void PopupHost::componentComplete()
+{
+    QQuickItem::componentComplete();
+    synchronise();
+}
+
+void PopupHost::synchronise()
+{
+    if (!isComponentComplete() || m_synchronising)
+        return;
+    const QScopedValueRollback guard(m_synchronising, true);
+
+    // A view that is being created may already act on the layer.
+    const auto current = [this] { return m_popuper ? m_popuper->currentPopup() : nullptr; };
+    while (current() && !m_views.contains(current())) {
+        QXPopup *popup = current();
+        QQuickItem *view = createView(*popup);
+        if (!view)
+            break;
+        m_views.insert(popup, view);
+    }
+
+    m_views.removeIf([&](const auto &entry) {
+        QQuickItem *view = entry.value();
+        view->setFocus(entry.key() == current());
+        view->setVisible(entry.key() == current());
+        if (isOnLayer(entry.key()))
+            return false;
+        view->deleteLater(); // We may be inside a click on this very view.
+        return true;
+    });
+    if (QQuickItem *view = m_views.value(current()))
+        view->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+bool PopupHost::isOnLayer(const QXPopup *popup) const
+{
+    if (!m_popuper)
+        return false;
+    const auto &queue = m_popuper->queue();
+    return popup == m_popuper->currentPopup()
+           || std::any_of(queue.begin(), queue.end(), [popup](const auto &waiting) { return waiting.get() == popup; });
+}
+
+QQuickItem *PopupHost::createView(QXPopup &popup)
+{
+    QQmlEngine::setObjectOwnership(&popup, QQmlEngine::CppOwnership);
+    const auto keptAlive = popup.shared_from_this();
+
+    QQmlComponent component(qmlEngine(this), viewUrl(popup.metaObject()));
+    const QVariant host = QVariant::fromValue<QObject *>(&popup);
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{u"popup"_s, host}, {u"hostComponent"_s, host}, {u"parent"_s, QVariant::fromValue<QQuickItem *>(this)}}));
+    if (!qobject_cast<QQuickItem *>(object.get())) {
+        qmlWarning(this) << "No view for " << popup.metaObject()->className() << ": " << component.errorString();
+        return nullptr;
+    }
+
+    auto *view = static_cast<QQuickItem *>(object.release());
+    view->setParent(this);
+    new PopupAnchor(popup, view);
+    return view;
+}
+
+#include "moc_PopupHost.cpp"

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlano.Ui
+
+// One tab of an OrangeTabBar, which knows it by `tabId`.
+ButtonBase {
+    id: root
+
+    property string tabId
+    property alias title: root.text
+    readonly property OrangeTabBar bar: parent as OrangeTabBar
+    readonly property bool selected: bar?.selected === tabId
+    readonly property bool over: hovered
+
+    function getTitleColor(isSelected: bool): color {
+        return isSelected ? "#D04400" : "#993300";
+    }
+
+    objectName: tabId
+    Layout.fillWidth: true
+    implicitHeight: Theme.controlHeight
+    inset: 2
+    horizontalPadding: Theme.spacingLarge
+
+    Accessible.role: Accessible.PageTab
+    Accessible.selected: selected
+
+    onClicked: bar.selected = tabId
+
+    contentItem: LineLabel {
+        text: root.text
+        styleName: StyleName.base
+        color: root.getTitleColor(root.selected)
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        radius: root.radius
+        color: root.selected ? Theme.tabSelected : root.over ? Qt.lighter(Theme.tab, 1.08) : Theme.tab
+    }
+}
