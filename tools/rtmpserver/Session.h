@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "rtmp/Command.h"
 #include "rtmp/Handlers.h"
 #include "rtmp/MediaMessage.h"
 
@@ -13,7 +14,6 @@ namespace rtmp {
 
 class Link;
 class Transport;
-struct Command;
 
 /// One client of a server. The server owns it and deletes it soon after `closed`, so hold it in a QPointer or let go
 /// of it then.
@@ -27,9 +27,9 @@ public:
     ~Session() override;
 
     /// The path that the client connected to, such as "chat/lobby".
-    QString application() const { return m_properties["app"].toText(); }
+    QString application() const { return m_connect.properties["app"].toText(); }
     /// The client's extra connect arguments, as a list.
-    Value arguments() const { return m_arguments; }
+    Value arguments() const { return m_connect.arguments; }
     QHostAddress peerAddress() const { return m_peerAddress; }
     bool isTunnelled() const { return m_tunnelled; }
     bool isEncrypted() const;
@@ -52,7 +52,8 @@ public:
     /// Sets what answers the client's calls once it is accepted. Calls that it makes go out before its result.
     void setCallHandler(CallHandler handler) { m_callHandler = std::move(handler); }
 
-    void sendStatus(quint32 streamId, const QString &code);
+    /// `playStart` and `playStop` come with the marks of the stream's beginning and end.
+    void sendStatus(quint32 streamId, const QString &statusCode);
     void sendMedia(quint32 streamId, const MediaMessage &message);
 
 Q_SIGNALS:
@@ -76,9 +77,7 @@ private:
     QHostAddress m_peerAddress;
     bool m_tunnelled;
     State m_state = State::Greeting;
-    double m_connectTransaction = 0;
-    Value m_properties;
-    Value m_arguments;
+    Command m_connect;
     CallHandler m_callHandler;
     quint32 m_lastStreamId = 0;
     TimerHandle m_deadline;

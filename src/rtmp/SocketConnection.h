@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "rtmp/Connection.h"
+
+class QNetworkAccessManager;
+
+namespace rtmp {
+
+class Link;
+class Transport;
+struct Address;
+struct Command;
+struct Ending;
+
+/// The connection on real sockets, for the schemes rtmp, rtmpe, rtmpt and rtmpte. It works on the thread that owns it
+/// and never blocks that thread.
+class SocketConnection final : public Connection
+{
+public:
+    /// An attempt that the server has neither accepted nor refused by then fails.
+    static constexpr std::chrono::seconds connectTimeout{15};
+
+    explicit SocketConnection(Clock &clock);
+    ~SocketConnection() override;
+
+    void connectTo(const QString &url, const ValueList &arguments) override;
+    void close() override;
+    bool isConnected() const override { return m_connected; }
+    QString url() const override { return m_url; }
+    void callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments) override;
+    std::unique_ptr<Stream> createStream() override;
+
+private:
+    std::unique_ptr<Transport> openTransport(const Address &address);
+    void handleConnectResult(const Value &info);
+    void handleRefusal(const Value &info);
+    void handleCommand(const Command &command);
+    void handleEnding(const Ending &ending);
+    void end(const Status &status, std::optional<Error> error = std::nullopt);
+
+    Clock &m_clock;
+    QString m_url;
+    /// Made for the first tunnel.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::shared_ptr<Link> m_link;
+    TimerHandle m_deadline;
+    bool m_connected = false;
+    /// Grows with each close, so that what is left of an earlier attempt can tell that it is over.
+    quint64 m_attempt = 0;
+};
+
+} // namespace rtmp
