@@ -1,0 +1,220 @@
+#include "ui/richtext/RichBlock.h"
+
+#include "ui/richtext/ReadableColors.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal lineGap = 3;
+constexpr qreal paragraphGap = 2;
+constexpr qreal backingRadius = 5;
+constexpr int superscriptPixelSize = 11;
+constexpr qreal superscriptRisePercent = 30;
+constexpr QChar thinSpace(0x2009);
+
+/// QTextLayout measures the whole rest of a word again for every line that it cuts from it, which takes
+/// quadratic time. Text with a longer word than this is broken anywhere.
+constexpr qsizetype longestWrappedWord = 500;
+
+bool hasOverlongWord(const QString &text)
+{
+    qsizetype length = 0;
+    return std::ranges::any_of(text, [&length](QChar character) {
+        length = character == u' ' ? 0 : length + 1;
+        return length > longestWrappedWord;
+    });
+}
+
+/// QTextCursor would start a new block at each of these characters; a paragraph has to stay one block.
+QString withoutBlockBreaks(QString text)
+{
+    for (const char16_t character : {u'\n', u'\r', u'\u2029'})
+        text.replace(character, QChar::LineSeparator);
+    for (const char16_t character : {char16_t{0xFDD0}, char16_t{0xFDD1}, u'\uFFFC'})
+        text.replace(character, QChar::ReplacementCharacter);
+    return text;
+}
+
+QTextCharFormat formatOf(const RichSpan &span)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor(span.color));
+    if (span.isSuperscript) {
+        format.setProperty(QTextFormat::FontPixelSize, superscriptPixelSize);
+        format.setBaselineOffset(superscriptRisePercent);
+    }
+    return format;
+}
+
+QTextCharFormat formatOf(const RichPicture &picture)
+{
+    QTextCharFormat format;
+    format.setObjectType(QTextFormat::UserObject);
+    format.setProperty(RichBlock::PictureName, picture.name);
+    format.setProperty(RichBlock::PictureOffset, picture.offset);
+    return format;
+}
+
+qreal distance(QPointF point, const QRectF &box)
+{
+    return std::hypot(point.x() - std::clamp(point.x(), box.left(), box.right()),
+                      point.y() - std::clamp(point.y(), box.top(), box.bottom()));
+}
+
+} // namespace
+
+RichBlock::RichBlock(RichParagraphPtr paragraph, QTextCursor &cursor, const QColor &ground)
+    : m_paragraph(std::move(paragraph))
+    , m_block(cursor.block())
+{
+    for (const RichElement &element : m_paragraph->elements) {
+        if (const auto *span = std::get_if<RichSpan>(&element))
+            write(*span, cursor, ground);
+        else if (const auto *link = std::get_if<RichLink>(&element))
+            write(*link, cursor, ground);
+        else
+            cursor.insertText(QChar(QChar::ObjectReplacementCharacter), formatOf(std::get<RichPicture>(element)));
+    }
+    m_text = m_block.text();
+    for (Backing &backing : m_backings)
+        backing.range = trimmed(backing.range);
+    for (LinkPlace &place : m_links)
+        place.range = trimmed(place.range);
+}
+
+void RichBlock::write(const RichSpan &span, QTextCursor &cursor, const QColor &ground)
+{
+    if (span.text.isEmpty())
+        return;
+
+    const std::optional<QColor> backing = ReadableColors::backingFor(span.color, ground);
+    if (backing != m_openBacking) {
+        // Room for the backing's padding, which would otherwise cover the neighbour's letters.
+        if (!cursor.atBlockStart())
+            cursor.insertText(thinSpace, QTextCharFormat());
+        if (backing)
+            m_backings.push_back({{cursor.positionInBlock(), cursor.positionInBlock()}, *backing});
+        m_openBacking = backing;
+    }
+    cursor.insertText(withoutBlockBreaks(span.text), formatOf(span));
+    if (backing)
+        m_backings.back().range.end = cursor.positionInBlock();
+}
+
+void RichBlock::write(const RichLink &link, QTextCursor &cursor, const QColor &ground)
+{
+    const int begin = cursor.positionInBlock();
+    for (const RichSpan &span : link.spans)
+        write(span, cursor, ground);
+    m_links.push_back({{begin, cursor.positionInBlock()}, &link});
+}
+
+RichBlock::Range RichBlock::trimmed(Range range) const
+{
+    while (range.begin < range.end && m_text[range.begin].isSpace())
+        ++range.begin;
+    while (range.begin < range.end && m_text[range.end - 1].isSpace())
+        --range.end;
+    return range;
+}
+
+qreal RichBlock::layOut(qreal width)
+{
+    QTextLayout &layout = *m_block.layout();
+    if (width == m_width && layout.lineCount() > 0)
+        return m_height;
+
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(hasOverlongWord(m_text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    qreal y = paragraphGap;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max<qreal>(width - 2 * backingPadding, 1));
+        line.setPosition({backingPadding, y});
+        y += std::ceil(line.height()) + lineGap;
+    }
+    layout.endLayout();
+
+    m_width = width;
+    m_height = y;
+    return m_height;
+}
+
+std::vector<QRectF> RichBlock::boxes(Range range, const QRectF &exposed) const
+{
+    std::vector<QRectF> boxes;
+    if (range.begin == range.end)
+        return boxes;
+
+    const QTextLayout &layout = *m_block.layout();
+    const QFontMetricsF metrics(m_block.document()->defaultFont());
+    for (int number = layout.lineForTextPosition(range.begin).lineNumber(); number < layout.lineCount(); ++number) {
+        const QTextLine line = layout.lineAt(number);
+        if (line.textStart() >= range.end || line.y() > exposed.bottom())
+            break;
+        const Range part = trimmed(
+            {std::max(range.begin, line.textStart()), std::min(range.end, line.textStart() + line.textLength())});
+        if (part.begin == part.end || line.y() + line.height() < exposed.top())
+            continue;
+
+        // Glyph runs, unlike cursor positions, also bound text of mixed directions.
+        QRectF extent;
+        for (const QGlyphRun &run : line.glyphRuns(part.begin, part.end - part.begin))
+            extent |= run.boundingRect();
+        if (!extent.isEmpty())
+            boxes.emplace_back(extent.x(), line.y() + line.ascent() - metrics.ascent(), extent.width(),
+                               metrics.height());
+    }
+    return boxes;
+}
+
+const RichLink *RichBlock::linkAt(QPointF point, qreal reach) const
+{
+    const QRectF surroundings = QRectF(point, point).adjusted(-reach, -reach, reach, reach);
+    const RichLink *nearest = nullptr;
+    for (const LinkPlace &place : m_links) {
+        for (const QRectF &box : boxes(place.range, surroundings)) {
+            if (const qreal away = distance(point, box); away <= reach) {
+                nearest = place.link;
+                reach = away;
+            }
+        }
+    }
+    return nearest;
+}
+
+void RichBlock::paint(QPainter &painter, const QRectF &exposed, const RichLink *underlined) const
+{
+    painter.setPen(Qt::NoPen);
+    for (const Backing &backing : m_backings) {
+        painter.setBrush(backing.color);
+        for (const QRectF &box : boxes(backing.range, exposed)) {
+            const QRect padded = box.adjusted(-backingPadding, -1, backingPadding, 1).toRect();
+            painter.drawRoundedRect(padded, backingRadius, backingRadius);
+        }
+    }
+
+    m_block.layout()->draw(&painter, {}, {}, exposed);
+
+    for (const LinkPlace &place : m_links) {
+        if (place.link != underlined)
+            continue;
+        for (const QRectF &box : boxes(place.range, exposed)) {
+            const QRectF underline(box.x(), std::round(box.bottom()) - 2, box.width(), 1);
+            painter.fillRect(underline, QColor(underlined->spans.front().color));
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+/// A run of text in one colour, 0xRRGGBB. The text is never read as markup.
+struct RichSpan {
+    QString text;
+    QRgb color = 0x000000;
+    /// Raised, and in small print.
+    bool isSuperscript = false;
+    /// Whatever the span's maker needs to find it again; the view ignores it.
+    QVariant tag = {};
+
+    bool operator==(const RichSpan &) const = default;
+};
+
+/// An embedded picture inside a line.
+struct RichPicture {
+    QString name;
+    /// How many pixels the picture reaches below the baseline; 0 centres it on the text.
+    int offset = 0;
+
+    bool operator==(const RichPicture &) const = default;
+};
+
+/// Spans that are underlined under the pointer and may answer a tap.
+struct RichLink {
+    std::vector<RichSpan> spans;
+    std::function<void()> onTap = {};
+
+    /// Links are equal when they look alike.
+    bool operator==(const RichLink &other) const { return spans == other.spans; }
+};
+
+using RichElement = std::variant<RichSpan, RichPicture, RichLink>;
+
+/// One line of the chat, of a letter or of a log, as a plain value.
+struct RichParagraph {
+    std::vector<RichElement> elements;
+    /// Empty for a paragraph that nobody looks up.
+    QString id = {};
+
+    void addSpan(QString text, QRgb color);
+    void addPicture(QString name, int offset = 0);
+    void addLink(RichLink link);
+
+    /// The text of all spans and links, without the pictures.
+    QString plainText() const;
+
+    bool operator==(const RichParagraph &) const = default;
+};
+
+/// A paragraph that has been put into a flow. It no longer changes, and its address identifies it.
+using RichParagraphPtr = std::shared_ptr<const RichParagraph>;
