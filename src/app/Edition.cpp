@@ -1,0 +1,58 @@
+#include "app/Edition.h"
+
+#include "core/CommandLine.h"
+#include "core/QX.h"
+#include "core/window/MainWindow.h"
+#include "platform/AccountsHelper.h"
+#include "platform/Platform.h"
+#include "rtmp/SocketConnection.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int usageErrorStatus = 2;
+
+/// Needs no display, so that --help and a mistyped option are answered on any terminal.
+CommandLine readCommandLine(int argc, char *argv[], const QString &language)
+{
+    const QCoreApplication application(argc, argv);
+    return CommandLine::parse(QCoreApplication::arguments(), PreloaderConfig::ofBuild(language));
+}
+
+int run(int argc, char *argv[], const PreloaderConfig &config)
+{
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(u"vorlano"_s);
+
+    Platform platform;
+    const auto makeConnection = [&platform] { return std::make_unique<rtmp::SocketConnection>(platform.clock()); };
+    QX app(platform, config, makeConnection, std::make_unique<AccountsHelper>(config.accountsHelper));
+    app.start();
+
+    const MainWindow mainWindow;
+    return mainWindow.window() ? QGuiApplication::exec() : EXIT_FAILURE;
+}
+
+} // namespace
+
+int runEdition(int argc, char *argv[], const QString &language)
+{
+    const CommandLine commandLine = readCommandLine(argc, argv, language);
+    switch (commandLine.action) {
+    case CommandLine::Action::Print:
+        std::puts(qUtf8Printable(commandLine.text));
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "vorlano: %s\n", qUtf8Printable(commandLine.text));
+        return usageErrorStatus;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return run(argc, argv, commandLine.config);
+}

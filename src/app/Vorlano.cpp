@@ -1,0 +1,7 @@
+#include "app/Edition.h"
+#include "platform/LocaleIDs.h"
+
+int main(int argc, char *argv[])
+{
+    return runEdition(argc, argv, LocaleIDs::RU);
+}

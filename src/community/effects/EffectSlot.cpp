@@ -1,0 +1,3 @@
+#include "community/effects/EffectSlot.h"
+
+#include "moc_EffectSlot.cpp"

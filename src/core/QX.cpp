@@ -1,0 +1,228 @@
+// The application's life: building, start-up, the device and the end.
+
+#include "core/QX.h"
+
+#include "chat/smiles/ChatReplacer.h"
+#include "chat/smiles/SmilesTable.h"
+#include "community/effects/EffectsTable.h"
+#include "core/AutoCloser.h"
+#include "core/NavHistory.h"
+#include "core/PreloaderConfig.h"
+#include "core/QXConfig.h"
+#include "core/accounts/AccountsManager.h"
+#include "core/connect/QXLayoutConnect.h"
+#include "core/translator/QXTranslator.h"
+#include "core/user/QXFameTable.h"
+#include "core/user/QXUserMe.h"
+#include "economy/present/QXPresentTable.h"
+#include "platform/Bundles.h"
+#include "platform/Device.h"
+#include "platform/LocalStore.h"
+#include "platform/LocaleIDs.h"
+#include "platform/Platform.h"
+#include "tv/tvchannels/TVChannels.h"
+#include "ui/popup/QXPopuper.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QX *theApp = nullptr;
+
+void onDeviceKey(Device::Key key)
+{
+    QX &app = QX::app();
+    switch (key) {
+    case Device::Key::Back:
+        if (app.popuper().visible())
+            app.popuper().hide();
+        else
+            app.navHistory().back();
+        break;
+    case Device::Key::Home:
+        app.showSelectView();
+        app.popuper().hideAll();
+        break;
+    case Device::Key::Menu:
+    case Device::Key::Search:
+        break;
+    }
+}
+
+} // namespace
+
+QX::Registration::Registration(QX &app)
+{
+    Q_ASSERT_X(!theApp, "QX", "there is one application at a time");
+    theApp = &app;
+}
+
+QX::Registration::~Registration()
+{
+    theApp = nullptr;
+}
+
+QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory makeConnection,
+       std::unique_ptr<AccountsExtensions> accounts)
+    : m_platform(platform)
+    , m_makeConnection(std::move(makeConnection))
+    , m_preloaderConfig(std::make_unique<PreloaderConfig>(std::move(preloaderConfig)))
+    , m_config(std::make_unique<QXConfig>())
+    , m_connector(std::make_unique<QXTranslator>(m_makeConnection()))
+    , m_fameTable(std::make_unique<QXFameTable>())
+    , m_effectsTable(std::make_unique<EffectsTable>())
+    , m_presentTable(std::make_unique<QXPresentTable>())
+    , m_tvChannels(std::make_unique<TVChannels>())
+    , m_smilesTable(std::make_unique<SmilesTable>())
+    , m_chatReplacer(std::make_unique<ChatReplacer>())
+    , m_me(makeShared<QXUserMe>())
+    , m_accountsManager(std::make_unique<AccountsManager>(std::move(accounts)))
+    , m_navHistory(std::make_unique<NavHistory>())
+    , m_autoCloser(std::make_unique<AutoCloser>())
+    , m_connectLayout(std::make_unique<QXLayoutConnect>())
+    , m_popuper(std::make_unique<QXPopuper>())
+{
+    connect(m_me.get(), &QXUserMe::levelChanged, this, &QX::levelChanged);
+    connect(m_config.get(), &QXConfig::transKeyChanged, this, &QX::followWatchedChannel);
+    connect(m_tvChannels.get(), &TVChannels::imported, this, &QX::followWatchedChannel);
+    followDevice();
+}
+
+QX::~QX()
+{
+    // Popups, also those that wait for a reply, go first: they may use anything else on their way out.
+    m_popuper->hideAll();
+    m_connector->disconnectFromServer();
+    m_me->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QX &QX::app()
+{
+    Q_ASSERT(theApp);
+    return *theApp;
+}
+
+QX *QX::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&app(), QQmlEngine::CppOwnership);
+    return &app();
+}
+
+std::unique_ptr<rtmp::Connection> QX::makeConnection() const
+{
+    return m_makeConnection();
+}
+
+void QX::start()
+{
+    m_navHistory->addStep(NavHistory::select);
+    setLangModule(m_preloaderConfig->langDefaultCode);
+    m_config->start();
+    p2pConnected();
+}
+
+void QX::setLangModule(const QString &language)
+{
+    m_platform.bundles().setLocaleChain({language, LocaleIDs::RU});
+}
+
+void QX::p2pConnected()
+{
+    m_connector->start();
+    readLocalStore();
+    if (const QString address = m_preloaderConfig->chatAddress(); !address.isNull())
+        m_connector->connectTo(address);
+    setConnectState();
+}
+
+void QX::readLocalStore()
+{
+    LocalStore store(m_config->storeName());
+    if (!store.hasError()) {
+        m_config->setCompUID(Value::fromJson(store.value(QXConfig::deviceIdKey)).toText());
+        m_config->setRuns(Value::fromJson(store.value(QXConfig::runsKey)).toInt());
+        store.setValue(QXConfig::runsKey, qint64{m_config->runs()} + 1);
+    }
+    if (store.hasError())
+        showSystemPopUp(store.errorString());
+}
+
+void QX::replaceMe()
+{
+    // Views let go of the former user during the notification.
+    const std::shared_ptr<QXUserMe> former = std::exchange(m_me, makeShared<QXUserMe>());
+    former->clear();
+    connect(m_me.get(), &QXUserMe::levelChanged, this, &QX::levelChanged);
+    Q_EMIT meChanged();
+}
+
+void QX::followDevice()
+{
+    Device &device = m_platform.device();
+    device.setKeepAwake(true);
+    connect(&device, &Device::deactivated, this, [this] {
+        m_autoCloser->deactivate();
+        m_platform.device().setKeepAwake(false);
+    });
+    connect(&device, &Device::activated, this, [this] {
+        m_autoCloser->activate();
+        m_platform.device().setKeepAwake(true);
+    });
+    connect(&device, &Device::keyPressed, this, onDeviceKey);
+    connect(&device, &Device::isLandscapeChanged, this, &QX::isAlbumChanged);
+    connect(&device, &Device::isLandscapeChanged, this, &QX::titleChanged);
+}
+
+void QX::followWatchedChannel()
+{
+    m_channelWatcher = std::make_unique<QObject>();
+    if (const TVChannel *channel = m_tvChannels->getChannel(m_config->transKey())) {
+        const auto notify = [this] { Q_EMIT titleChanged(); };
+        connect(channel, &TVChannel::titleChanged, m_channelWatcher.get(), notify);
+        connect(channel, &TVChannel::showTitleChanged, m_channelWatcher.get(), notify);
+    }
+    Q_EMIT titleChanged();
+}
+
+QString QX::getTitle() const
+{
+    const TVChannel *channel = m_tvChannels->getChannel(m_config->transKey());
+    if (!channel)
+        return u"Vorlano"_s;
+    return isAlbum() && !channel->showTitle().isEmpty() ? channel->showTitle() : channel->title();
+}
+
+bool QX::isAlbum() const
+{
+    return m_platform.device().isLandscape();
+}
+
+bool QX::isEN()
+{
+    return Platform::current().bundles().isEN();
+}
+
+bool QX::isUA()
+{
+    return Platform::current().bundles().localeChain().value(0) == LocaleIDs::UA;
+}
+
+void QX::chatClickHandler()
+{
+    if (m_me->isGuest())
+        showGuest();
+}
+
+void QX::backClickHandler()
+{
+    if (m_popuper->visible())
+        m_popuper->hide();
+    else
+        showSelectView();
+}
+
+#include "moc_QX.cpp"

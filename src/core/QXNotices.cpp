@@ -1,0 +1,75 @@
+// What the application tells the user: the titles of the connection screen and the shared popups.
+
+#include "core/PreloaderConfig.h"
+#include "core/QX.h"
+#include "core/connect/QXLayoutConnect.h"
+#include "core/guest/PopUpStopToGuest.h"
+#include "platform/LocaleIDs.h"
+#include "ui/popup/PopUpNoMoney.h"
+#include "ui/popup/PopUpSystem.h"
+#include "ui/popup/QXPopuper.h"
+#include "utils/Str.h"
+
+void QX::setConnectState()
+{
+    showConnectScreen(u"Подключаюсь к серверу...", u"Connecting to server...");
+}
+
+void QX::setErrorVersionState()
+{
+    showConnectScreen(u"Идет обновление приложения, попробуйте обновить страничку через пару минут.",
+                      u"Application is updating now, please try to refresh a page later.");
+}
+
+void QX::setBanClient()
+{
+    showConnectScreen(u"Вы забанены в данном чате", u"You are banned in this chat.");
+}
+
+void QX::setBlockClient()
+{
+    showConnectScreen(u"Приложение открыто в другом окне", u"Application is running in other window...");
+}
+
+void QX::setBanState()
+{
+    showConnectScreen(u"Похоже, у вас какие-то проблемы с интернетом, попробуйте зайти позже.",
+                      u"It seems you have connection problem. Try again later.");
+}
+
+void QX::setNoAuth()
+{
+    showConnectScreen(u"Авторизуйтесь на сайте.", u"Please, authorize at site.");
+}
+
+void QX::showConnectScreen(QStringView russianTitle, QStringView englishTitle)
+{
+    const bool isRussian = m_preloaderConfig->langDefaultCode == LocaleIDs::RU;
+    m_connectLayout->setTitle((isRussian ? russianTitle : englishTitle).toString());
+    setState(Connect);
+}
+
+void QX::showSystemPopUp(const QString &text)
+{
+    m_popuper->open<PopUpSystem>(text);
+}
+
+void QX::showNoMoney(const QString &text)
+{
+    m_popuper->open<PopUpNoMoney>(text.isEmpty() ? Str::direct("not_enough_coins"_key) : text);
+}
+
+void QX::showGuest()
+{
+    m_popuper->open<PopUpStopToGuest>();
+}
+
+void QX::showNoAdmin()
+{
+    showSystemPopUp(Str::direct("you_are_not_admin"_key));
+}
+
+void QX::showClone()
+{
+    showSystemPopUp(Str::direct("clones_cant_vote"_key));
+}

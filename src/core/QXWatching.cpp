@@ -1,0 +1,51 @@
+// The way between the channel grid and a watched channel.
+
+#include "core/NavHistory.h"
+#include "core/QX.h"
+#include "core/QXConfig.h"
+#include "core/user/QXUserMe.h"
+#include "tv/tvchannels/TVChannels.h"
+
+using namespace Qt::StringLiterals;
+
+void QX::play(const QString &channelId)
+{
+    if (isAdmitted(channelId))
+        needPlay(channelId);
+    else if (m_me->isGuest())
+        showGuest();
+}
+
+bool QX::isAdmitted(const QString &channelId) const
+{
+    // An id that the table lacks is a member's broadcast, about which the server decides.
+    const TVChannel *channel = m_tvChannels->getChannel(channelId);
+    return !channel || channel->level() <= TVChannel::openLevel || m_me->isVIP() || isNews();
+}
+
+void QX::needPlay(const QString &channelId)
+{
+    m_navHistory->addStep(channelId);
+    m_config->setTransKey(channelId);
+}
+
+void QX::playAfterAccept()
+{
+    play(m_config->transKey());
+}
+
+void QX::showSelectView()
+{
+    m_navHistory->addStep(NavHistory::select);
+    m_config->setTransKey({});
+}
+
+void QX::showCamList()
+{
+    m_config->offCamera();
+}
+
+QString QX::getLink(const QString &channelId) const
+{
+    return m_config->pageURL() + u"?cam="_s + channelId;
+}

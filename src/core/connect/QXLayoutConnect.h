@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Observable.h"
+
+#include <QtQml/qqmlregistration.h>
+
+/// The connection screen: one line that says why the main layout is not shown.
+class QXLayoutConnect : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the application")
+
+    OBSERVABLE(QString, title, setTitle)
+
+public:
+    /// The title for entering that instance of the chat server, or none for an unknown one.
+    static QString getInstanceTitle(const QString &instance);
+};

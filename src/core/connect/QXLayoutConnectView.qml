@@ -1,0 +1,27 @@
+import QtQuick
+import Vorlano
+import Vorlano.Ui
+
+Rectangle {
+    id: root
+
+    required property QXLayoutConnect layout
+
+    color: Theme.ground
+
+    CityPreloaderImg {
+        id: img
+
+        objectName: "connectPicture"
+        width: Math.min(implicitWidth, root.width - 2 * Theme.spacing)
+        // Centred, but never further from the top than from the sides.
+        x: Math.round((root.width - width) / 2)
+        y: Math.round(Math.max(0, Math.min((root.height - height) / 2, x)))
+        text: root.layout.title
+    }
+
+    Spinner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(img.y + img.height + 2 * Theme.padding, root.height - height - Theme.spacingSmall)
+    }
+}

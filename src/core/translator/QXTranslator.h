@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/translator/Reconnecter.h"
+#include "core/translator/Reply.h"
+#include "core/translator/StreamSlots.h"
+#include "rtmp/Connection.h"
+
+class QXTranslatorClient;
+
+/// The one link to the chat server: it connects, reconnects, carries the client's remote calls and hands the
+/// server's calls to QXTranslatorClient.
+class QXTranslator : public QObject
+{
+public:
+    explicit QXTranslator(std::unique_ptr<rtmp::Connection> connection);
+    ~QXTranslator() override;
+
+    /// Starts to follow the connection's statuses, with a full budget of attempts.
+    void start();
+    /// `address` is the host followed by the application's path.
+    void connectTo(const QString &address, bool tunnelled = false);
+    /// Leaves the watched channel and the chat, and ends the link for good.
+    void stop();
+    /// Only ends the link for good, releasing the handlers that wait for a reply.
+    void disconnectFromServer();
+
+    /// Calls a procedure of the server; Reply.h shows how. A call made while the link is down is dropped.
+    template <typename... Arguments>
+    void call(const QString &name, reply::Handler onReply = {}, const Arguments &...arguments)
+    {
+        callWith(name, std::move(onReply), ValueList{Value(arguments)...});
+    }
+
+    void addFriend(const QString &userId);
+    void removeFriend(const QString &userId);
+    void needStopCamera();
+    void quest(int question, const QString &answer);
+
+    QXTranslatorClient &client() { return *m_client; }
+    StreamSlots &streamSlots() { return m_streamSlots; }
+
+    /// Whether the user broadcasts a camera of their own.
+    bool isCam() const { return m_isCam; }
+
+private:
+    void callWith(const QString &name, reply::Handler onReply, const ValueList &arguments);
+    void onStatus(const rtmp::Status &status);
+    void onError(rtmp::Connection::Error error);
+    void reconnect(const ErrorBox &failure);
+
+    std::unique_ptr<QXTranslatorClient> m_client;
+    std::unique_ptr<rtmp::Connection> m_connection;
+    StreamSlots m_streamSlots;
+    Reconnecter m_reconnecter;
+    QString m_address;
+    bool m_isCam = false;
+};

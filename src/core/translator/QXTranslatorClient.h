@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/translator/Callback.h"
+#include "core/translator/HiMessageModel.h"
+#include "platform/Clock.h"
+
+#include <QHash>
+
+#include <list>
+#include <optional>
+
+/// The object whose methods the chat server calls by name. Each topic has a source file of its own, with a table of
+/// its names; nothing but those tables can be reached from the wire.
+class QXTranslatorClient
+{
+public:
+    QXTranslatorClient();
+
+    /// Runs the callback and gives its result, or nothing for a name that no table lists.
+    std::optional<Value> dispatch(const QString &name, const Value &arguments);
+    QStringList callbackNames() const { return m_callbacks.keys(); }
+
+    const QHash<int, HiMessageModel> &hiMessages() const { return m_hiMessages; }
+
+    /// Stops the link for good. The server also does this by refusing the connection.
+    void banClient();
+
+private:
+    using Self = QXTranslatorClient;
+    using Callbacks = QHash<QString, Callback>;
+
+    /// Runs `action` after the delay, unless the application has ended by then.
+    void later(std::chrono::milliseconds delay, std::function<void()> action);
+
+    // The session: QXTranslatorClient.cpp
+    static Callbacks sessionCallbacks();
+    void init(const Value &fameThresholds, int version, const Value &presentPrices, const QString &pageUrl,
+              const QString &queenId, const QString &kingId, const Value &moderators, const Value &effects,
+              double serverTime, const Value &extra);
+    void logIn(const Value &user, const Value &friends, bool superadmin, const QString &deviceId);
+    void onLogIn(int code);
+    int onBWCheck();
+    void setOnline(const QString &userId, bool online);
+    void updateUser(const Value &user);
+    void updateMoney(int coins);
+    void updateMoneyAndFame(int coins, int fame);
+    void setDelayGeneral(int delay);
+    void setDelayPrivate(int delay);
+    void acceptOffer(double time);
+    void setNoOfferAccept(bool noOfferAccept);
+    void updateOffers(const Value &offers);
+    void addHiMessage(const QString &nick, const QString &text, int id, const QString &channelId);
+    void removeHiMessage(int id);
+
+    // Chat, mail and friends: QXTranslatorClientChat.cpp
+    static Callbacks chatCallbacks();
+    void updateRealFriendsCount(int count);
+
+    // Broadcasts, sub-cameras, invitations and the room lock: QXTranslatorClientBroadcasts.cpp
+    static Callbacks broadcastCallbacks();
+    void onLock(bool locked, const Value &invites);
+
+    // Elections, moderation, effects, recommendations, bans and pets: QXTranslatorClientCommunity.cpp
+    static Callbacks communityCallbacks();
+    void updateBanTime(int seconds, const Value &banUser);
+
+    Callbacks m_callbacks;
+    QHash<int, HiMessageModel> m_hiMessages;
+    std::list<TimerHandle> m_timers;
+};

@@ -1,0 +1,28 @@
+#include "core/window/MainWindow.h"
+
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "ui/Assets.h"
+#include "ui/EngineSetup.h"
+
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+MainWindow::MainWindow()
+{
+    setUpEngine(m_engine);
+    QQmlComponent component(&m_engine, QUrl(u"qrc:/qt/qml/Vorlano/MainWindowView.qml"_s));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    if (!m_window) {
+        qWarning().noquote() << component.errorString();
+        return;
+    }
+    m_window->setIcon(QPixmap::fromImage(Assets::image(u"app_icon"_s)));
+    Platform::current().device().attach(m_window.get());
+    m_window->show();
+}
+
+MainWindow::~MainWindow() = default;

@@ -1,0 +1,3 @@
+#include "economy/present/QXPresentSlot.h"
+
+#include "moc_QXPresentSlot.cpp"

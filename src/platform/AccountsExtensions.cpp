@@ -1,0 +1,3 @@
+#include "platform/AccountsExtensions.h"
+
+#include "moc_AccountsExtensions.cpp"

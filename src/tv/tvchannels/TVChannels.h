@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tv/tvchannels/TVChannel.h"
+
+#include <QMap>
+
+#include <memory>
+
+/// The TV channels by id. The server adds and updates channels and never removes one, so views may hold on to them.
+class TVChannels : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the application")
+
+public:
+    using Map = QMap<QString, std::shared_ptr<TVChannel>>;
+
+    const Map &channels() const { return m_channels; }
+
+    // For an id that the table lacks, these give none, the empty text or false.
+    Q_INVOKABLE TVChannel *getChannel(const QString &id) const;
+    Q_INVOKABLE QString getTitle(const QString &id) const;
+    QString getPID(const QString &id) const;
+    bool isWowza(const QString &id) const;
+
+    /// Merges the server's map of channel records into the table.
+    void importFMS(const Value &records);
+    /// Replaces the table by the channels of an XML document.
+    void importXML(const QByteArray &document);
+
+Q_SIGNALS:
+    /// The server's channels have been merged in.
+    void imported();
+
+private:
+    TVChannel &findOrAdd(const QString &id);
+
+    Map m_channels;
+};
