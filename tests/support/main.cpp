@@ -8,7 +8,8 @@
 // NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming): the sanitizer's own hook
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    // Qt 6.4's software renderer, which offscreen windows use, forgets the textures of a destroyed window.
+    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
 }
 #endif
 #endif
