@@ -26,5 +26,8 @@ int main(int argc, char *argv[])
 
     const QGuiApplication application(argc, argv);
     ExpectWarning::failTestsOnWarnings();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A window leaves its textures to be deleted later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

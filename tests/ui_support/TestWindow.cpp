@@ -17,7 +17,7 @@ TestScene::TestScene()
 
 TestWindow::TestWindow()
     : WindowDriver(quickWindow)
-    , m_toolTip(create(u"ToolTipSkin { z: 2; readonly property color ground: Theme.ground }"_s, {}))
+    , m_toolTip(create(u"Item { z: 2; readonly property color ground: Theme.ground; ToolTipSkin {} }"_s, {}))
 {
     quickWindow.setColor(m_toolTip->property("ground").value<QColor>());
 }
@@ -26,7 +26,6 @@ TestWindow::TestWindow(QXPopuper &popuper)
     : TestWindow()
 {
     m_popups = create(u"QXPopuperView { z: 1 }"_s, {{u"popuper"_s, QVariant::fromValue(&popuper)}});
-    fillWindowWith(*m_popups);
 }
 
 TestWindow::~TestWindow()
@@ -39,12 +38,11 @@ TestWindow::~TestWindow()
 QQuickItem *TestWindow::load(const QString &qml, const QVariantMap &properties)
 {
     m_content = create(qml, properties);
-    fillWindowWith(*m_content);
     settle();
     return m_content.get();
 }
 
-std::unique_ptr<QQuickItem> TestWindow::create(const QString &qml, QVariantMap properties)
+std::unique_ptr<QQuickItem> TestWindow::create(const QString &qml, const QVariantMap &properties)
 {
     QByteArray source = "import QtQuick; import QtQuick.Layouts; import Vorlano.Ui; ";
     if (QFile::exists(u":/qt/qml/Vorlano/qmldir"_s))
@@ -52,15 +50,15 @@ std::unique_ptr<QQuickItem> TestWindow::create(const QString &qml, QVariantMap p
     QQmlComponent component(&engine);
     component.setData(source + qml.toUtf8(), QUrl(u"qrc:/test.qml"_s));
 
-    properties.insert(u"parent"_s, QVariant::fromValue(quickWindow.contentItem()));
-    auto *item =
-        component.isReady() ? qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)) : nullptr;
+    std::unique_ptr<QQuickItem> item(
+        component.isReady() ? qobject_cast<QQuickItem *>(component.beginCreate(engine.rootContext())) : nullptr);
     if (!item)
         throw std::runtime_error(component.errorString().toStdString());
-    return std::unique_ptr<QQuickItem>(item);
-}
-
-void TestWindow::fillWindowWith(QQuickItem &item)
-{
-    item.property("anchors").value<QObject *>()->setProperty("fill", QVariant::fromValue(quickWindow.contentItem()));
+    component.setInitialProperties(item.get(), properties);
+    item->setParentItem(quickWindow.contentItem());
+    item->property("anchors").value<QObject *>()->setProperty("fill", QVariant::fromValue(item->parentItem()));
+    component.completeCreate();
+    if (component.isError())
+        throw std::runtime_error(component.errorString().toStdString());
+    return item;
 }

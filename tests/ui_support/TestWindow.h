@@ -30,8 +30,7 @@ public:
     QQuickItem *load(const QString &qml, const QVariantMap &properties = {});
 
 private:
-    std::unique_ptr<QQuickItem> create(const QString &qml, QVariantMap properties);
-    void fillWindowWith(QQuickItem &item);
+    std::unique_ptr<QQuickItem> create(const QString &qml, const QVariantMap &properties);
 
     std::unique_ptr<QQuickItem> m_toolTip;
     std::unique_ptr<QQuickItem> m_popups;

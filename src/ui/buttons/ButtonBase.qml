@@ -11,6 +11,7 @@ T.AbstractButton {
     property real radius: Theme.radius
     // The part of the touch area, on each side, that lies outside the visible face.
     property real inset: 0
+    readonly property bool over: hovered && enabled
 
     implicitWidth: Math.ceil(Math.max(implicitBackgroundWidth + 2 * inset,
                                       implicitContentWidth + leftPadding + rightPadding))
@@ -21,15 +22,16 @@ T.AbstractButton {
     leftInset: inset
     rightInset: inset
     spacing: Theme.spacing
-    hoverEnabled: enabled
-    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+    // Taking the focus makes an input commit the word that its input method is still composing.
+    focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     Accessible.role: Accessible.Button
     Accessible.name: text
 
     HoverHandler {
-        enabled: root.hoverEnabled
+        enabled: root.enabled && root.hoverEnabled
         cursorShape: Qt.PointingHandCursor
     }
 

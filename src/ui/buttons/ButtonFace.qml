@@ -7,5 +7,5 @@ Rectangle {
     property color fillColor
 
     radius: button.radius
-    color: button.down ? Qt.darker(fillColor, 1.15) : button.hovered ? Qt.lighter(fillColor, 1.15) : fillColor
+    color: button.down ? Qt.darker(fillColor, 1.15) : button.over ? Qt.lighter(fillColor, 1.15) : fillColor
 }

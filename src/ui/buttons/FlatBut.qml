@@ -15,7 +15,7 @@ FlatButtonBase {
             id: picture
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: root.hovered ? -2 : 0
+            anchors.verticalCenterOffset: root.over ? -2 : 0
             size: root.icon.width
             source: root.icon.source
         }

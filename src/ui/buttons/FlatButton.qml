@@ -7,6 +7,7 @@ FlatButtonBase {
 
     property alias glyph: mark.shape
 
+    focusPolicy: Qt.TabFocus
     horizontalPadding: label === "" ? 0 : Theme.spacingLarge + inset
 
     contentItem: CenteredRow {

@@ -23,7 +23,7 @@ ButtonBase {
             anchors.fill: parent
             radius: root.radius
             color: Theme.press
-            opacity: root.down ? 1 : root.hovered ? 0.5 : 0
+            opacity: root.down ? 1 : root.over ? 0.5 : 0
         }
     }
 }

@@ -21,7 +21,7 @@ ButtonBase {
     }
 
     background: Rectangle {
-        visible: root.hovered
+        visible: root.over
         radius: root.radius
         color: Theme.hover
     }

@@ -23,10 +23,10 @@ ButtonBase {
     rightPadding: price === "" ? Theme.spacingLarge : 5
     opacity: !enabled || (dimmed && !pointedAtSinceDimmed) ? Theme.disabledOpacity : 1
 
-    Accessible.name: [text, remark, price].filter(part => part !== "").join(", ")
+    Accessible.name: `${text} ${remark} ${price}`.trim()
 
     onDimmedChanged: pointedAtSinceDimmed = false
-    onHoveredChanged: pointedAtSinceDimmed = pointedAtSinceDimmed || hovered
+    onOverChanged: pointedAtSinceDimmed = pointedAtSinceDimmed || over
 
     contentItem: RowLayout {
         spacing: Theme.spacing

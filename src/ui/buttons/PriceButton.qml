@@ -10,7 +10,7 @@ FlatButtonBase {
 
     rightPadding: price === "" ? leftPadding : 6
 
-    Accessible.name: price === "" ? label : label + ", " + price
+    Accessible.name: `${label} ${price}`.trim()
 
     contentItem: CenteredRow {
         LineLabel {

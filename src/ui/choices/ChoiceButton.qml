@@ -25,7 +25,7 @@ ButtonBase {
         height: Theme.iconSize
         radius: root.markRadius
         color: root.checked ? Theme.blueFill : Theme.surfaceSunken
-        border.color: root.hovered ? Theme.accent : root.checked ? Theme.blueFill : Theme.textFaint
+        border.color: root.over ? Theme.accent : root.checked ? Theme.blueFill : Theme.textFaint
         border.width: 1.5
     }
 

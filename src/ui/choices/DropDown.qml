@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -12,7 +13,7 @@ T.ComboBox {
     implicitHeight: implicitBackgroundHeight
     leftPadding: Theme.spacingLarge
     rightPadding: Theme.controlHeight
-    hoverEnabled: enabled
+    hoverEnabled: true
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     onVisibleChanged: popup.close()
@@ -26,7 +27,7 @@ T.ComboBox {
         x: root.width - width - Theme.spacingLarge
         y: (root.height - height) / 2
         shape: root.popup.visible ? Glyph.ChevronUp : Glyph.ChevronDown
-        color: root.hovered ? Theme.text : Theme.textMuted
+        color: root.hovered && root.enabled ? Theme.text : Theme.textMuted
     }
 
     background: QXTextInputSkin {

@@ -50,7 +50,6 @@ FocusScope {
         height: parent.height
         visible: !root.hideSendBut
         onClicked: {
-            Qt.inputMethod.commit(); // qmllint disable missing-property
             root.sendClicked(input.text);
             root.send(input.text);
         }

@@ -23,7 +23,7 @@ ButtonBase {
 
         text: root.text
         color: Theme.accent
-        font.underline: root.hovered
+        font.underline: root.over
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }

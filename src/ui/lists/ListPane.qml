@@ -40,8 +40,8 @@ ListView {
     Connections {
         target: root.model instanceof SharedListModel ? root.model : null
 
-        function onRowsRemoved() {
-            Qt.callLater(root.forceLayout);
+        function onAboutToRelease() {
+            root.forceLayout();
         }
     }
 }

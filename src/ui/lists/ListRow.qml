@@ -15,7 +15,7 @@ ButtonBase {
     width: (ListView.view as ListPane)?.rowWidth ?? implicitWidth
     horizontalPadding: Theme.spacingLarge
     verticalPadding: Theme.spacingSmall + 2
-    hoverEnabled: clickable && enabled
+    hoverEnabled: clickable
     focusPolicy: clickable ? Qt.TabFocus : Qt.NoFocus
 
     Accessible.role: Accessible.ListItem
@@ -30,7 +30,7 @@ ButtonBase {
         implicitHeight: Theme.touchSize
         radius: root.radius
         color: Qt.tint(root.selected ? Qt.tint(Theme.surfaceRaised, Theme.accentSoft) : Theme.surfaceRaised,
-                       root.clickable && root.down ? Theme.press : root.hovered ? Theme.hover : "transparent")
+                       root.clickable && root.down ? Theme.press : root.over ? Theme.hover : "transparent")
         border.color: Theme.accent
         border.width: root.selected ? 1 : 0
     }

@@ -62,6 +62,7 @@ public:
         Row removed = at(position);
         m_rows.erase(m_rows.begin() + position);
         endRemoveRows();
+        Q_EMIT aboutToRelease();
         return removed;
     }
 

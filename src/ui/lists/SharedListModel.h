@@ -22,6 +22,8 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    /// Every view has heard of a row's removal, and the list is about to let go of its object.
+    void aboutToRelease();
 
 protected:
     explicit SharedListModel(QObject *parent);

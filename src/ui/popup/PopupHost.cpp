@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlInfo>
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -59,6 +60,28 @@ void PopupHost::componentComplete()
     synchronise();
 }
 
+bool PopupHost::eventFilter(QObject *, QEvent *event)
+{
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key() : 0;
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return false;
+    QQuickItem *item = window() ? window()->activeFocusItem() : nullptr;
+    if (!currentPopup() || !isAncestorOf(item))
+        return false;
+
+    const bool forward =
+        key == Qt::Key_Tab && !static_cast<QKeyEvent *>(event)->modifiers().testFlag(Qt::ShiftModifier);
+    for (QSet<QQuickItem *> visited; item && !visited.contains(item);) {
+        visited.insert(item);
+        item = item->nextItemInFocusChain(forward);
+        if (isAncestorOf(item)) {
+            item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
 void PopupHost::synchronise()
 {
     if (!isComponentComplete() || m_synchronising)
@@ -66,9 +89,8 @@ void PopupHost::synchronise()
     const QScopedValueRollback guard(m_synchronising, true);
 
     // A view that is being created may already act on the layer.
-    const auto current = [this] { return m_popuper ? m_popuper->currentPopup() : nullptr; };
-    while (current() && !m_views.contains(current())) {
-        QXPopup *popup = current();
+    while (currentPopup() && !m_views.contains(currentPopup())) {
+        QXPopup *popup = currentPopup();
         QQuickItem *view = createView(*popup);
         if (!view)
             break;
@@ -77,15 +99,18 @@ void PopupHost::synchronise()
 
     m_views.removeIf([&](const auto &entry) {
         QQuickItem *view = entry.value();
-        view->setFocus(entry.key() == current());
-        view->setVisible(entry.key() == current());
+        view->setFocus(entry.key() == currentPopup());
+        view->setVisible(entry.key() == currentPopup());
         if (isOnLayer(entry.key()))
             return false;
         view->deleteLater(); // We may be inside a click on this very view.
         return true;
     });
-    if (QQuickItem *view = m_views.value(current()))
+    if (QQuickItem *view = m_views.value(currentPopup())) {
         view->forceActiveFocus(Qt::PopupFocusReason);
+        if (window())
+            window()->installEventFilter(this);
+    }
 }
 
 bool PopupHost::isOnLayer(const QXPopup *popup) const

@@ -25,8 +25,11 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    /// Keeps the Tab key going round inside the current view.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QXPopup *currentPopup() const { return m_popuper ? m_popuper->currentPopup() : nullptr; }
     void synchronise();
     bool isOnLayer(const QXPopup *popup) const;
     QQuickItem *createView(QXPopup &popup);

@@ -8,9 +8,8 @@ ButtonBase {
 
     property string tabId
     property alias title: root.text
-    readonly property OrangeTabBar bar: parent as OrangeTabBar
+    readonly property OrangeTabBar bar: parent?.parent as OrangeTabBar
     readonly property bool selected: bar?.selected === tabId
-    readonly property bool over: hovered
 
     function getTitleColor(isSelected: bool): color {
         return isSelected ? "#D04400" : "#993300";
@@ -18,8 +17,8 @@ ButtonBase {
 
     objectName: tabId
     Layout.fillWidth: true
-    implicitHeight: Theme.controlHeight
-    inset: 2
+    implicitHeight: Theme.controlHeight - Theme.spacingSmall
+    radius: Theme.radius - 2
     horizontalPadding: Theme.spacingLarge
 
     Accessible.role: Accessible.PageTab
@@ -37,6 +36,6 @@ ButtonBase {
 
     background: Rectangle {
         radius: root.radius
-        color: root.selected ? Theme.tabSelected : root.over ? Qt.lighter(Theme.tab, 1.08) : Theme.tab
+        color: root.selected ? Theme.tabSelected : root.over ? Qt.alpha(Theme.tabSelected, 0.35) : "transparent"
     }
 }

@@ -8,7 +8,6 @@ ButtonBase {
     required property var chat
     property string title
     property bool selected: false
-    readonly property bool over: hovered
 
     function getTitleColor(isSelected: bool): color {
         return isSelected ? "#333333" : "#B33F00";

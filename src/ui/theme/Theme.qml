@@ -31,9 +31,9 @@ QtObject {
     readonly property color blueFill: "#2b6fd6"
     readonly property color orangeFill: "#bd5a14"
 
-    // Tab faces: light enough to carry their dark orange captions.
-    readonly property color tab: "#e6bd98"
-    readonly property color tabSelected: "#fff8f0"
+    // The tab bar: light enough to carry its dark orange captions.
+    readonly property color tabBar: "#d3cabf"
+    readonly property color tabSelected: "#fffdfa"
 
     // The light page on which logs are printed.
     readonly property color page: "#f4f1ea"
