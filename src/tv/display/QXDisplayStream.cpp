@@ -1,0 +1,107 @@
+#include "tv/display/QXDisplayStream.h"
+
+#include "core/QX.h"
+#include "core/QXConfig.h"
+#include "core/translator/QXTranslator.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "tv/tvchannels/TVChannels.h"
+
+using namespace Qt::StringLiterals;
+
+QXDisplayStream::QXDisplayStream()
+{
+    QObject::connect(&m_box, &QXDisplayBoxHand::replayNeeded, this, [this] { connect(); });
+}
+
+void QXDisplayStream::setVisible(bool visible)
+{
+    if (visible == bool(m_whileVisible))
+        return;
+    if (!visible) {
+        m_whileVisible.reset();
+        disconnect();
+        return;
+    }
+    m_whileVisible = std::make_unique<QObject>();
+    QObject::connect(&QX::app().config(), &QXConfig::transKeyChanged, m_whileVisible.get(),
+                     [this] { onTransKeyChanged(); });
+    QObject::connect(&Platform::current().device(), &Device::zoomed, m_whileVisible.get(),
+                     [this](double factor) { m_box.fit()->pinch(factor); });
+    connect();
+}
+
+void QXDisplayStream::connect()
+{
+    if (!m_whileVisible)
+        return;
+    disconnect();
+
+    QX &app = QX::app();
+    const QString id = app.config().transKey();
+    setChannel(app.tvChannels().getChannel(id));
+    setIsAsking(true);
+    const auto onReply = [this, request = m_request](const Value &reply) {
+        if (request == m_request)
+            onNeedPlayCamera(reply);
+    };
+    app.connector().call(u"needPlayCamera"_s, onReply, id, app.config().streamQuality());
+}
+
+void QXDisplayStream::disconnect()
+{
+    stop();
+    QX::app().connector().needStopCamera();
+}
+
+void QXDisplayStream::tapVideo()
+{
+    if (!m_box.fit()->isScaled())
+        setOver(!over());
+    m_box.fit()->setIsScaled(false);
+}
+
+void QXDisplayStream::tapTopBar() {}
+
+void QXDisplayStream::followPointer(QPointF position)
+{
+    setOver(QRectF({}, m_box.fit()->boxSize()).contains(position));
+}
+
+void QXDisplayStream::stop()
+{
+    ++m_request;
+    setIsAsking(false);
+    m_box.stop();
+}
+
+void QXDisplayStream::onTransKeyChanged()
+{
+    if (QX::app().config().transKey().isEmpty())
+        stop();
+    else
+        connect();
+}
+
+void QXDisplayStream::onNeedPlayCamera(const Value &reply)
+{
+    setIsAsking(false);
+    QX &app = QX::app();
+    if (!reply.toBool()) {
+        app.showSystemPopUp(u"Телеканал временно недоступен, идут работы"_s);
+        return;
+    }
+    setChannel(app.tvChannels().getChannel(app.config().transKey()));
+    if (!channel())
+        return;
+
+    if (!reply.isRecord()) {
+        m_box.play(reply.toText());
+        return;
+    }
+    if (const Value url = reply["url"]; url.isText() && url.toBool())
+        m_box.play(url.toText());
+    channel()->setShowTitle(reply["show"]["title"].toText());
+}
+
+#include "moc_QXDisplayStream.cpp"

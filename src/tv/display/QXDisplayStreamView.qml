@@ -1,0 +1,56 @@
+import QtQuick
+import Vorlano
+import Vorlano.Ui
+
+// The watched channel: the video, a busy indicator while there is none, and a top bar with the show's title.
+Item {
+    id: root
+
+    required property QXDisplayStream stream
+
+    clip: true
+
+    QXDisplayBoxHandView {
+        anchors.fill: parent
+        box: root.stream.box
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.stream.tapVideo()
+
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("stream_video")
+        Accessible.onPressAction: root.stream.tapVideo()
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 64
+        height: width
+        radius: width / 2
+        color: Theme.scrim
+        visible: root.stream.isAsking || root.stream.box.isBusy
+
+        Spinner {
+            objectName: "bi"
+            anchors.centerIn: parent
+            width: 36
+            height: width
+        }
+    }
+
+    FlatButton {
+        objectName: "topBar"
+        width: parent.width
+        height: Theme.touchSize
+        visible: root.stream.over
+        radius: 0
+        fillColor: Theme.scrim
+        glyph: Glyph.List
+        label: root.stream.channel?.showTitle || qsTrId("stream_programme")
+        onClicked: root.stream.tapTopBar()
+
+        Accessible.description: qsTrId("stream_programme")
+    }
+}
