@@ -1,0 +1,168 @@
+#include "e2e/harness/ProbedWindow.h"
+
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString probeSocket(const QTemporaryDir &home)
+{
+    return home.filePath(u"probe"_s);
+}
+
+/// The program gets folders of its own for what it stores, and no way to the user's speakers or desktop.
+QStringList isolation(const QTemporaryDir &home)
+{
+    QStringList environment{u"QT_PLUGIN_PATH=" VORLANO_BIN_DIR ""_s,
+                            u"QT_QPA_GENERIC_PLUGINS=probe:"_s + probeSocket(home), u"PULSE_SERVER=unix:/nonexistent"_s,
+                            u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"_s, u"QML_DISABLE_DISK_CACHE"_s};
+    for (const char *kind : {"CONFIG_HOME", "DATA_HOME", "STATE_HOME", "RUNTIME_DIR"})
+        environment << u"XDG_%1=%2"_s.arg(kind, home.path());
+    return environment;
+}
+
+} // namespace
+
+ProbedWindow::ProbedWindow(const Screen &screen, const QString &path, const QStringList &arguments,
+                           QStringList environment)
+    : m_screen(screen)
+    , m_program(path, arguments, screen.environment() + isolation(m_home) + environment)
+{
+    const auto hasDrawn = [this] {
+        if (m_probe.state() == QLocalSocket::UnconnectedState)
+            m_probe.connectToServer(probeSocket(m_home));
+        return framesDrawn() > 0;
+    };
+    EXPECT_TRUE(waitUntil([&] { return !m_program.isRunning() || hasDrawn(); }) && m_program.isRunning())
+        << m_program.errors().toStdString();
+}
+
+QList<ProbedWindow::Element> ProbedWindow::elements()
+{
+    QList<Element> elements;
+    for (const QJsonValue entry : ask("scene")) {
+        const QJsonValue area = entry["area"_L1];
+        elements.append({entry["text"_L1].toString(), entry["name"_L1].toString(), entry["id"_L1].toString(),
+                         QRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt()),
+                         entry["reachable"_L1].toBool()});
+    }
+    return elements;
+}
+
+QStringList ProbedWindow::texts()
+{
+    QStringList texts;
+    for (const Element &element : elements())
+        texts << element.text << element.accessibleName;
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    return texts;
+}
+
+std::optional<ProbedWindow::Element> ProbedWindow::find(const QString &target)
+{
+    std::optional<Element> found;
+    for (const Element &element : elements()) {
+        const bool matches = target == element.objectName || target == element.accessibleName || target == element.text;
+        if (matches && (element.isReachable || !found || !found->isReachable))
+            found = element;
+    }
+    return found;
+}
+
+testing::AssertionResult ProbedWindow::shows(const QString &text)
+{
+    return waitUntil([&] { return contains(text); }) ? testing::AssertionSuccess() : failure(u"No "_s + text);
+}
+
+testing::AssertionResult ProbedWindow::stopsShowing(const QString &text)
+{
+    const bool isGone = waitUntil([&] { return !contains(text); }) && m_program.isRunning();
+    return isGone ? testing::AssertionSuccess() : failure(u"Still "_s + text);
+}
+
+QRect ProbedWindow::reach(const QString &target)
+{
+    // An item is placed when the frame after its making is drawn, and may still be sliding in then.
+    constexpr auto rest = 100ms;
+    QRect area;
+    QDeadlineTimer rested;
+    const bool isReached = waitUntil([&] {
+        const auto element = find(target);
+        const QRect now = element && element->isReachable ? element->area : QRect();
+        if (std::exchange(area, now) != now)
+            rested.setRemainingTime(rest);
+        return !area.isEmpty() && rested.hasExpired();
+    });
+    EXPECT_TRUE(isReached) << failure(u"Cannot reach "_s + target).message();
+    return isReached ? area : QRect();
+}
+
+void ProbedWindow::tap(const QString &target)
+{
+    if (const QRect area = reach(target); !area.isEmpty())
+        m_screen.click(area.center());
+}
+
+void ProbedWindow::scrollTo(const QString &target, const QString &list)
+{
+    const QPoint over = reach(list).center();
+    const bool isFound = waitUntil([&] {
+        if (find(target))
+            return true;
+        m_screen.wheel(over, -1);
+        return false;
+    });
+    EXPECT_TRUE(isFound) << failure(u"Cannot scroll to "_s + target).message();
+}
+
+void ProbedWindow::screenshot(const QString &name) const
+{
+    if (const QString folder = qEnvironmentVariable("VORLANO_SCREENSHOTS"); !folder.isEmpty() && QDir().mkpath(folder))
+        m_screen.grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+int ProbedWindow::framesDrawn()
+{
+    return ask("frames").at(0).toInt();
+}
+
+std::chrono::microseconds ProbedWindow::timeToFirstFrame()
+{
+    using std::chrono::microseconds;
+    return microseconds(ask("frames").at(1).toInteger()) - duration_cast<microseconds>(m_startedAt.time_since_epoch());
+}
+
+std::vector<double> ProbedWindow::takeBusyStretches()
+{
+    std::vector<double> stretches;
+    for (const QJsonValue stretch : ask("busy"))
+        stretches.push_back(stretch.toDouble());
+    return stretches;
+}
+
+QJsonArray ProbedWindow::ask(const QByteArray &question)
+{
+    if (m_probe.state() != QLocalSocket::ConnectedState)
+        return {};
+    m_probe.write(question + '\n');
+    m_probe.flush();
+    // The event loop runs meanwhile, since a server that the program is waiting for may live in this process.
+    const auto isOver = [this] { return m_probe.canReadLine() || m_probe.state() != QLocalSocket::ConnectedState; };
+    EXPECT_TRUE(waitUntil(isOver)) << "The program hangs";
+    return QJsonDocument::fromJson(m_probe.canReadLine() ? m_probe.readLine() : QByteArray()).array();
+}
+
+bool ProbedWindow::contains(const QString &text)
+{
+    return !texts().filter(text).isEmpty();
+}
+
+testing::AssertionResult ProbedWindow::failure(const QString &what)
+{
+    return testing::AssertionFailure() << what.toStdString() << " among: " << texts().join(u" | ").toStdString() << '\n'
+                                       << m_program.errors().toStdString();
+}

@@ -1,0 +1,74 @@
+#include "e2e/harness/Screen.h"
+
+#include "support/Testing.h"
+
+namespace {
+
+QStringList moveTo(QPoint position)
+{
+    return {u"mousemove"_s, QString::number(position.x()), QString::number(position.y())};
+}
+
+} // namespace
+
+Screen::Screen(QSize size)
+    : m_size(size)
+    , m_server(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
+                           u"%1x%2x24"_s.arg(size.width()).arg(size.height()), u"-dpi"_s, u"96"_s, u"-fbdir"_s,
+                           m_folder.path(), u"-nolisten"_s, u"tcp"_s, u"-nocursor"_s, u"-noreset"_s})
+    , m_display(u':' + m_server.readLine())
+    , m_frameBuffer(m_folder.filePath(u"Xvfb_screen0"_s))
+{
+    // The server draws into this file: a header, then the pixels.
+    const qint64 pixelBytes = qint64(size.width()) * size.height() * 4;
+    const uchar *pixels = m_frameBuffer.open(QIODevice::ReadOnly)
+                              ? m_frameBuffer.map(m_frameBuffer.size() - pixelBytes, pixelBytes)
+                              : nullptr;
+    EXPECT_TRUE(pixels) << m_server.errors().toStdString();
+    m_pixels = QImage(pixels, size.width(), size.height(), QImage::Format_RGB32);
+}
+
+QStringList Screen::environment() const
+{
+    return {u"DISPLAY="_s + m_display, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM=xcb"_s};
+}
+
+QImage Screen::grab(const QRect &area) const
+{
+    return m_pixels.copy(area).convertToFormat(QImage::Format_RGB888);
+}
+
+void Screen::click(QPoint position) const
+{
+    xdotool(moveTo(position) << u"click"_s << u"--delay"_s << u"0"_s << u"1"_s);
+}
+
+void Screen::wheel(QPoint position, int notches) const
+{
+    xdotool(moveTo(position) << u"click"_s << u"--delay"_s << u"10"_s << u"--repeat"_s
+                             << QString::number(std::abs(notches)) << (notches > 0 ? u"4"_s : u"5"_s));
+}
+
+void Screen::type(const QString &text) const
+{
+    xdotool({u"type"_s, u"--"_s, text});
+}
+
+void Screen::press(const QString &key) const
+{
+    xdotool({u"key"_s, key});
+}
+
+void Screen::fillWithWindowOf(const Program &program) const
+{
+    xdotool(u"search --sync --onlyvisible --pid %1 windowmove 0 0 windowsize %2 %3 windowfocus"_s.arg(program.pid())
+                .arg(m_size.width())
+                .arg(m_size.height())
+                .split(u' '));
+}
+
+void Screen::xdotool(const QStringList &arguments) const
+{
+    Program xdotool(u"xdotool"_s, arguments, environment());
+    EXPECT_EQ(xdotool.finish(), 0) << xdotool.errors().toStdString();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "e2e/harness/Program.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+/// An X server of its own on a free display, with a real pointer and keyboard, and its pixels open to view.
+class Screen
+{
+public:
+    explicit Screen(QSize size);
+
+    /// What a program needs in its environment to show here.
+    QStringList environment() const;
+
+    /// The pixels as they are at this moment; the whole screen by default.
+    QImage grab(const QRect &area = {}) const;
+
+    void click(QPoint position) const;
+    /// Negative notches scroll down.
+    void wheel(QPoint position, int notches) const;
+    void type(const QString &text) const;
+    /// An X key name, such as "Escape", "F10" or "ctrl+a".
+    void press(const QString &key) const;
+    /// Gives the only window the whole screen and the keyboard, as a window manager would.
+    void fillWithWindowOf(const Program &program) const;
+
+private:
+    void xdotool(const QStringList &arguments) const;
+
+    QSize m_size;
+    QTemporaryDir m_folder;
+    Program m_server;
+    QString m_display;
+    QFile m_frameBuffer;
+    QImage m_pixels;
+};
