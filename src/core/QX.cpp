@@ -2,6 +2,8 @@
 
 #include "core/QX.h"
 
+#include "chat/ChatRoomBuffer.h"
+#include "chat/QXChat.h"
 #include "chat/smiles/ChatReplacer.h"
 #include "chat/smiles/SmilesTable.h"
 #include "community/effects/EffectsTable.h"
@@ -78,6 +80,8 @@ QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory ma
     , m_tvChannels(std::make_unique<TVChannels>())
     , m_smilesTable(std::make_unique<SmilesTable>())
     , m_chatReplacer(std::make_unique<ChatReplacer>())
+    , m_chatRoomBuffer(std::make_unique<ChatRoomBuffer>())
+    , m_chat(std::make_unique<QXChat>())
     , m_me(makeShared<QXUserMe>())
     , m_accountsManager(std::make_unique<AccountsManager>(std::move(accounts)))
     , m_navHistory(std::make_unique<NavHistory>())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/user/Moder.h"
+#include "core/user/QXUserPtr.h"
 #include "platform/Observable.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+Q_MOC_INCLUDE("chat/QXChat.h")
 Q_MOC_INCLUDE("core/QXConfig.h")
 Q_MOC_INCLUDE("core/connect/QXLayoutConnect.h")
 Q_MOC_INCLUDE("core/user/QXFameTable.h")
@@ -20,11 +22,14 @@ class AccountsExtensions;
 class AccountsManager;
 class AutoCloser;
 class ChatReplacer;
+class ChatRoomBuffer;
 class EffectsTable;
 class NavHistory;
+class PetModel;
 class Platform;
 class QJSEngine;
 class QQmlEngine;
+class QXChat;
 class QXConfig;
 class QXFameTable;
 class QXLayoutConnect;
@@ -60,6 +65,7 @@ private:
     Q_PROPERTY(QXUserMe *me READ mePointer NOTIFY meChanged)
     Q_PROPERTY(QXFameTable *fameTable READ fameTablePointer CONSTANT)
     Q_PROPERTY(TVChannels *tvChannels READ tvChannelsPointer CONSTANT)
+    Q_PROPERTY(QXChat *chat READ chatPointer CONSTANT)
     Q_PROPERTY(QXPopuper *popuper READ popuperPointer CONSTANT)
     Q_PROPERTY(QXLayoutConnect *connectLayout READ connectLayoutPointer CONSTANT)
     Q_PROPERTY(QString title READ getTitle NOTIFY titleChanged)
@@ -91,6 +97,8 @@ public:
     TVChannels &tvChannels() const { return *m_tvChannels; }
     SmilesTable &smilesTable() const { return *m_smilesTable; }
     ChatReplacer &chatReplacer() const { return *m_chatReplacer; }
+    ChatRoomBuffer &chatRoomBuffer() const { return *m_chatRoomBuffer; }
+    QXChat &chat() const { return *m_chat; }
     NavHistory &navHistory() const { return *m_navHistory; }
     QXPopuper &popuper() const { return *m_popuper; }
     QXLayoutConnect &connectLayout() const { return *m_connectLayout; }
@@ -125,6 +133,11 @@ public:
     void showStopToGuest() { showGuest(); }
     void showNoAdmin();
     void showClone();
+
+    /// Adds a line to the chat room shown, if there is one. "%from%" and "%to%" in the text become nicks; the sender
+    /// is the signed-in user unless another is given.
+    void addSystemMessage(const QString &text, QXUserPtr from = {}, QXUserPtr to = {},
+                          std::shared_ptr<PetModel> pet = {});
 
     // Roles. An unset id has none. QML bindings that ask do not follow later changes.
 
@@ -188,6 +201,7 @@ private:
     QXUserMe *mePointer() const { return m_me.get(); }
     QXFameTable *fameTablePointer() const { return m_fameTable.get(); }
     TVChannels *tvChannelsPointer() const { return m_tvChannels.get(); }
+    QXChat *chatPointer() const { return m_chat.get(); }
     QXPopuper *popuperPointer() const { return m_popuper.get(); }
     QXLayoutConnect *connectLayoutPointer() const { return m_connectLayout.get(); }
 
@@ -203,6 +217,8 @@ private:
     std::unique_ptr<TVChannels> m_tvChannels;
     std::unique_ptr<SmilesTable> m_smilesTable;
     std::unique_ptr<ChatReplacer> m_chatReplacer;
+    std::unique_ptr<ChatRoomBuffer> m_chatRoomBuffer;
+    std::unique_ptr<QXChat> m_chat;
     std::shared_ptr<QXUserMe> m_me;
     std::unique_ptr<AccountsManager> m_accountsManager;
     std::unique_ptr<NavHistory> m_navHistory;

@@ -1,9 +1,12 @@
-// What the application tells the user: the titles of the connection screen and the shared popups.
+// What the application tells the user: the titles of the connection screen, the shared popups and system lines.
 
+#include "chat/QXChat.h"
+#include "chat/QXChatMessage.h"
 #include "core/PreloaderConfig.h"
 #include "core/QX.h"
 #include "core/connect/QXLayoutConnect.h"
 #include "core/guest/PopUpStopToGuest.h"
+#include "core/user/QXUserMe.h"
 #include "platform/LocaleIDs.h"
 #include "ui/popup/PopUpNoMoney.h"
 #include "ui/popup/PopUpSystem.h"
@@ -72,4 +75,15 @@ void QX::showNoAdmin()
 void QX::showClone()
 {
     showSystemPopUp(Str::direct("clones_cant_vote"_key));
+}
+
+void QX::addSystemMessage(const QString &text, QXUserPtr from, QXUserPtr to, std::shared_ptr<PetModel> pet)
+{
+    if (!m_chat->currentRoom())
+        return;
+    QXChatMessage message(from ? std::move(from) : m_me, text, QXChatMessage::MSG_SYSTEM);
+    message.to = std::move(to);
+    message.pet = std::move(pet);
+    m_chat->addToCurrentRoom(message);
+    m_chat->render().area().goDown();
 }

@@ -54,6 +54,7 @@ void QX::onBuyVIP(int code)
     const auto startVIP = [this] {
         m_me->setVipTime(TimeUtils::serverTime());
         m_me->setVipDuration(double(vipTerm.count()));
+        addSystemMessage(Str::getBase("you_assigned_VIP_status_for_30_days"_key));
     };
     const reply::Handler outcomes{
         {BuyVIPCode::Bought, startVIP},

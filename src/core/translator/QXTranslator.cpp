@@ -1,5 +1,6 @@
 #include "core/translator/QXTranslator.h"
 
+#include "chat/QXChat.h"
 #include "core/PreloaderConfig.h"
 #include "core/QX.h"
 #include "core/QXConfig.h"
@@ -20,8 +21,8 @@ ValueList connectArguments()
     const QXConfig &config = QX::app().config();
     const QString &launchMode = QX::app().preloaderConfig().mode;
     const QString mode = launchMode.isEmpty() ? config.mode() : launchMode;
-    return {clientKind, config.compUID(), QString(QXConfig::refId), mode, config.realId(), config.authKey(),
-            config.sessionId()};
+    return {clientKind,      config.compUID(), QString(QXConfig::refId), mode,
+            config.realId(), config.authKey(), config.sessionId()};
 }
 
 void onReconnectError(const ErrorBox &failure)
@@ -58,6 +59,7 @@ void QXTranslator::connectTo(const QString &address, bool tunnelled)
 void QXTranslator::stop()
 {
     QX::app().config().setTransKey({});
+    QX::app().chat().bar().clear();
     m_isCam = false;
     disconnectFromServer();
 }

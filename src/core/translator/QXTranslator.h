@@ -3,6 +3,7 @@
 #include "core/translator/Reconnecter.h"
 #include "core/translator/Reply.h"
 #include "core/translator/StreamSlots.h"
+#include "core/user/QXUserPtr.h"
 #include "rtmp/Connection.h"
 
 class QXTranslatorClient;
@@ -31,6 +32,9 @@ public:
         callWith(name, std::move(onReply), ValueList{Value(arguments)...});
     }
 
+    /// Shows the line in its room at once, and takes it away again if the server refuses it.
+    void sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
+    void sendMessageToPolice(const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
     void addFriend(const QString &userId);
     void removeFriend(const QString &userId);
     void needStopCamera();
@@ -54,4 +58,5 @@ private:
     Reconnecter m_reconnecter;
     QString m_address;
     bool m_isCam = false;
+    int m_lastKey = 1;
 };

@@ -54,6 +54,23 @@ private:
 
     // Chat, mail and friends: QXTranslatorClientChat.cpp
     static Callbacks chatCallbacks();
+    void addChatRoom(const Value &room, const Value &users);
+    void removeChatRoom(const QString &roomId);
+    void addMessage(const QString &roomId, const Value &record);
+    void removeMessage(const QString &roomId, const QString &messageId, const QXUserPtr &remover);
+    void chatUserIn(const QString &roomId, const Value &user, int count);
+    void chatUserOut(const QString &roomId, const QString &userId, int count);
+    void onChangeNick(const QString &userId, const QString &nick, int nickPrice);
+    void friendLogIn(const QXUserPtr &user);
+    void startShow(const QString &showTitle, const QString &channelId);
+    void donateShow(const QXUserPtr &user, double amount);
+    void onSendReals(int reals, const QXUserPtr &sender, const QXUserPtr &recipient);
+    void unban(const QXUserPtr &user);
+    void unbanEnemy(const QXUserPtr &user, const QXUserPtr &liberator);
+    void onAddMail(const Value &mail, int mailCount, const QString &mailId);
+    void onRemoveMail(const QString &mailId, int mailCount);
+    void addFriend(const Value &user);
+    void removeFriend(const QString &userId);
     void updateRealFriendsCount(int count);
 
     // Broadcasts, sub-cameras, invitations and the room lock: QXTranslatorClientBroadcasts.cpp

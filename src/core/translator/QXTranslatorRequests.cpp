@@ -1,18 +1,42 @@
 // The requests that the link makes on behalf of other features.
 
+#include "chat/QXChat.h"
+#include "chat/QXChatMessage.h"
+#include "chat/smiles/ChatReplacer.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
+#include "core/user/QXUserMe.h"
 #include "utils/TimeUtils.h"
 
+using namespace Qt::StringLiterals;
 using namespace reply;
 
 namespace {
+
+Value messageRecord(const QString &typedText, const QXUserPtr &to, bool isPriv)
+{
+    const QX &app = QX::app();
+    Value record = Value::record({{"text", app.chatReplacer().replace(typedText)}, {"fromId", app.me().id()}});
+    if (to)
+        record.set(u"toId"_s, to->id()).set(u"priv"_s, isPriv);
+    return record;
+}
+
+void showRefusalOfMessage(const Value &result)
+{
+    const Handler refusals{
+        {1, noCoinsFor("not_enough_coins_to_send_this_message"_key)},
+        {21, guest},
+        {23, noCoins},
+    };
+    refusals(result);
+}
 
 void onQuest(const Value &result)
 {
     const auto tooSoon = [&result] {
         QX::app().showSystemPopUp(Str::getBase("you_can_reply_only_through"_key) + u' '
-                                   + TimeUtils::getTimeStr(result["time"].toInt()));
+                                  + TimeUtils::getTimeStr(result["time"].toInt()));
     };
     const Handler onError{
         {1, tooSoon},
@@ -29,6 +53,30 @@ void onQuest(const Value &result)
 }
 
 } // namespace
+
+void QXTranslator::sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to, bool isPriv)
+{
+    QX &app = QX::app();
+    QXChatMessage message(app.me().shared_from_this(), text);
+    message.to = to;
+    message.isPriv = isPriv;
+    message.effect = app.me().currentEffect();
+    const RichParagraphPtr localCopy = app.chat().bar().addMessage(roomId, message);
+
+    const auto onSendMessage = [localCopy, weakRoom = std::weak_ptr(app.chat().getRoom(roomId))](const Value &result) {
+        if (result.has("key"))
+            return;
+        showRefusalOfMessage(result);
+        if (const auto room = weakRoom.lock())
+            room->flow().remove(localCopy);
+    };
+    call("sendMessage", onSendMessage, roomId, messageRecord(text, to, isPriv), ++m_lastKey);
+}
+
+void QXTranslator::sendMessageToPolice(const QString &text, const QXUserPtr &to, bool isPriv)
+{
+    call("sendMessageToPolice", showRefusalOfMessage, messageRecord(text, to, isPriv));
+}
 
 void QXTranslator::addFriend(const QString &userId)
 {

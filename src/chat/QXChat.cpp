@@ -1,0 +1,23 @@
+#include "chat/QXChat.h"
+
+#include "chat/QXChatRoom.h"
+
+void QXChat::selectRoom(const std::shared_ptr<QXChatRoom> &room)
+{
+    m_render.showRoom(room);
+    setIsHide(false);
+}
+
+void QXChat::addMessage(const QXChatMessage &message)
+{
+    if (const QXChatRoom *room = currentRoom())
+        m_bar.addMessage(room->id(), message);
+}
+
+void QXChat::addToCurrentRoom(const QXChatMessage &message) const
+{
+    if (QXChatRoom *room = currentRoom())
+        room->addMessage(message);
+}
+
+#include "moc_QXChat.cpp"

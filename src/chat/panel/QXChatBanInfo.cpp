@@ -1,0 +1,19 @@
+#include "chat/panel/QXChatBanInfo.h"
+
+#include "core/user/QXUser.h"
+#include "utils/Str.h"
+#include "utils/WordUtils.h"
+
+#include <cmath>
+
+QString QXChatBanInfo::getBanText(int seconds, QXUser *banningUser)
+{
+    const int minutes = static_cast<int>(std::ceil(seconds / 60.0));
+    const QString duration = WordUtils::getFullCorrectWord(
+        minutes, {Str::getBase("one_minute"_key), Str::getBase("more_minutes"_key), Str::getBase("many_minutes"_key)});
+    return Str::getBase(banningUser ? "ban_you_for"_key : "somebody_ban_you_for"_key) + u' ' + duration;
+}
+
+void QXChatBanInfo::showOutBan() {}
+
+#include "moc_QXChatBanInfo.cpp"

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlano
+import Vorlano.Ui
+
+// Shown while the user is banned from the chat.
+ColumnLayout {
+    id: root
+
+    required property QXChatBanInfo banInfo
+
+    visible: QX.me.banTime > 0
+    spacing: 0
+
+    RowLayout {
+        Layout.leftMargin: 1
+        Layout.bottomMargin: 5
+        Layout.rightMargin: Theme.spacingSmall
+        spacing: Theme.spacingSmall
+
+        PlainLabel {
+            text: root.banInfo.getBanText(QX.me.banTime, QX.me.banUser)
+            color: Theme.warning
+        }
+        Link {
+            objectName: "outBan"
+            text: qsTrId("leave_ban")
+            horizontalAlignment: Text.AlignRight
+            onClicked: root.banInfo.showOutBan()
+        }
+    }
+    DelimetrLight {}
+}
