@@ -34,6 +34,12 @@ namespace {
 
 QX *theApp = nullptr;
 
+/// Shared objects are deleted from the event loop, which has ended by the time that the application does.
+void deleteReleasedObjects()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void onDeviceKey(Device::Key key)
 {
     QX &app = QX::app();
@@ -64,6 +70,7 @@ QX::Registration::Registration(QX &app)
 
 QX::Registration::~Registration()
 {
+    deleteReleasedObjects();
     theApp = nullptr;
 }
 
@@ -101,7 +108,7 @@ QX::~QX()
     m_popuper->hideAll();
     m_connector->disconnectFromServer();
     m_me->clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteReleasedObjects();
 }
 
 QX &QX::app()

@@ -40,7 +40,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: background.bottom
         anchors.bottomMargin: 20
-        width: root.width - 120
+        width: Math.min(root.implicitWidth - 120, background.width - 2 * Theme.spacing)
         height: Math.max(implicitHeight, 36)
         text: root.text
         styleName: StyleName.baseTextPassiv

@@ -1,5 +1,4 @@
 import QtQuick
-import Vorlano
 import Vorlano.Ui
 
 // The application's one window. It opens with the start-up picture and builds the rest once that is on the screen.
