@@ -3,6 +3,7 @@
 #include "rtmp/ProtocolError.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtEndian>
 
 namespace rtmp {
@@ -26,6 +27,17 @@ public:
         const QByteArrayView taken = m_rest.first(count);
         m_rest = m_rest.sliced(count);
         return taken;
+    }
+
+    /// Never a null string.
+    QString takeUtf8(qsizetype count)
+    {
+        const QByteArrayView utf8 = take(count);
+        QString text = QString::fromUtf8(utf8);
+        // Qt drops a leading byte order mark, which here is a character like any other.
+        if (utf8.startsWith("\xEF\xBB\xBF"))
+            text.prepend(QChar::ByteOrderMark);
+        return text;
     }
 
     template <typename Number>

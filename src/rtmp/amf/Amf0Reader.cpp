@@ -78,7 +78,7 @@ private:
     QString readText()
     {
         const Length length = m_bytes.read<Length>();
-        return m_budget.spendOnText(QString::fromUtf8(m_bytes.take(length)));
+        return m_budget.spendOnText(m_bytes.takeUtf8(length));
     }
 
     Value readDate()

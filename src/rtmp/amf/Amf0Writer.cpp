@@ -35,14 +35,19 @@ void writeText(QByteArray &out, const QByteArray &utf8)
 
 void writeU29(QByteArray &out, quint32 number)
 {
+    const auto writeLeading = [&out](quint32 bits) { out.append(static_cast<char>(bits | 0x80)); };
     // The last byte of the four-byte form holds eight bits; every other byte holds seven.
-    const int lastBits = number >> 21 ? 8 : 7;
-    const quint32 leading = number >> lastBits;
-    for (const int shift : {14, 7, 0}) {
-        if (leading >> shift)
-            out.append(static_cast<char>(leading >> shift | 0x80));
+    if (number >> 21) {
+        for (const int shift : {22, 15, 8})
+            writeLeading(number >> shift);
+        out.append(static_cast<char>(number));
+        return;
     }
-    out.append(static_cast<char>(number & ((1U << lastBits) - 1)));
+    for (const int shift : {14, 7}) {
+        if (number >> shift)
+            writeLeading(number >> shift);
+    }
+    out.append(static_cast<char>(number & 0x7F));
 }
 
 /// AMF0 has no type for bytes and borrows AMF3's.

@@ -79,7 +79,7 @@ QString Amf3Reader::readString()
             throw ProtocolError("A reference names no earlier string");
         return m_budget.spendOnText(m_strings.at(header));
     }
-    const QString text = m_budget.spendOnText(QString::fromUtf8(m_bytes.take(header)));
+    const QString text = m_budget.spendOnText(m_bytes.takeUtf8(header));
     if (!text.isEmpty())
         m_strings.append(text);
     return text;
@@ -90,7 +90,7 @@ Value Amf3Reader::readCompound(Amf3 marker, quint32 header)
     switch (marker) {
     case Amf3::XmlDocument:
     case Amf3::Xml:
-        return m_budget.spendOnText(QString::fromUtf8(m_bytes.take(header)));
+        return m_budget.spendOnText(m_bytes.takeUtf8(header));
     case Amf3::Date:
         return Value::date(m_bytes.read<double>());
     case Amf3::Array:
