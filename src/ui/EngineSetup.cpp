@@ -16,7 +16,7 @@ namespace {
 void installEmbeddedFont()
 {
     const QString family = u"Roboto"_s;
-    if (QGuiApplication::font().family() == family && !QFontDatabase::applicationFontFamilies(0).isEmpty())
+    if (QGuiApplication::font().family() == family)
         return;
     for (QDirIterator files(u":/fonts"_s, QDir::Files); files.hasNext();)
         QFontDatabase::addApplicationFont(files.next());

@@ -117,6 +117,22 @@ TEST_F(KitGallery, LabelsAndPanels)
         Notice { glyph: Glyph.Warning; tint: Theme.warning; text: "Действие нельзя отменить." })"_s);
 }
 
+TEST_F(KitGallery, OpenDropDownAndToolTip)
+{
+    TestWindow window;
+    window.load(uR"(Item {
+        DropDown { objectName: "choice"; x: 16; y: 100; width: 240; model: ["Первый", "Второй", "Третий"] }
+        BlueBut { objectName: "button"; x: 16; y: 16; title: "Слава"; ToolTipArea { text: "Растёт от подарков" } }
+    })"_s);
+
+    gallery::window(u"tooltip"_s, window, [&] {
+        window.hover(u"button"_s);
+        platform.clock().advance(1s);
+    });
+    window.tap(u"choice"_s);
+    gallery::window(u"drop-down"_s, window, [&] { window.hover(u"Второй"_s); });
+}
+
 TEST_F(KitGallery, ObjectsToRawKeysAndStrayText)
 {
     TestWindow window;

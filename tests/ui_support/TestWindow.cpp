@@ -56,6 +56,7 @@ std::unique_ptr<QQuickItem> TestWindow::create(const QString &qml, const QVarian
         throw std::runtime_error(component.errorString().toStdString());
     component.setInitialProperties(item.get(), properties);
     item->setParentItem(quickWindow.contentItem());
+    item->setSize(quickWindow.size());
     item->property("anchors").value<QObject *>()->setProperty("fill", QVariant::fromValue(item->parentItem()));
     component.completeCreate();
     if (component.isError())

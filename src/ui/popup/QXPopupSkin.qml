@@ -32,7 +32,9 @@ FocusScope {
     objectName: "popupFrame"
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
-    width: Math.min(maximumWidth, parent.width)
+    // Never squeezed to a parent that has no size yet: a nested layout of Qt 6.4 that is resized twice between frames
+    // keeps the text heights of the first pass.
+    width: Math.min(maximumWidth, parent.width || Infinity)
     height: Math.min(maximumHeight, parent.height, fill ? Infinity : implicitHeight)
     implicitHeight: Math.ceil(contentGroup.y + headroom + column.implicitHeight + padding + footerHeight)
 
