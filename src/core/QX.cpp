@@ -22,8 +22,11 @@
 #include "platform/LocalStore.h"
 #include "platform/LocaleIDs.h"
 #include "platform/Platform.h"
+#include "tv/QXLayout.h"
+#include "tv/shell/PopUpMainMenu.h"
 #include "tv/tvchannels/TVChannels.h"
 #include "ui/popup/QXPopuper.h"
+#include "utils/BitmapLoaderManager.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -55,6 +58,9 @@ void onDeviceKey(Device::Key key)
         app.popuper().hideAll();
         break;
     case Device::Key::Menu:
+        if (!app.popuper().current<PopUpMainMenu>())
+            app.popuper().open<PopUpMainMenu>();
+        break;
     case Device::Key::Search:
         break;
     }
@@ -94,6 +100,9 @@ QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory ma
     , m_navHistory(std::make_unique<NavHistory>())
     , m_autoCloser(std::make_unique<AutoCloser>())
     , m_connectLayout(std::make_unique<QXLayoutConnect>())
+    , m_pictures(std::make_unique<BitmapLoaderManager>(BitmapLoaderManager::Site{
+          m_preloaderConfig->channelSiteUrl, m_preloaderConfig->langDefaultCode, m_preloaderConfig->localTest}))
+    , m_qxlayout(std::make_unique<QXLayout>())
     , m_popuper(std::make_unique<QXPopuper>())
 {
     connect(m_me.get(), &QXUserMe::levelChanged, this, &QX::levelChanged);

@@ -15,12 +15,14 @@ Q_MOC_INCLUDE("core/QXConfig.h")
 Q_MOC_INCLUDE("core/connect/QXLayoutConnect.h")
 Q_MOC_INCLUDE("core/user/QXFameTable.h")
 Q_MOC_INCLUDE("core/user/QXUserMe.h")
+Q_MOC_INCLUDE("tv/QXLayout.h")
 Q_MOC_INCLUDE("tv/tvchannels/TVChannels.h")
 Q_MOC_INCLUDE("ui/popup/QXPopuper.h")
 
 class AccountsExtensions;
 class AccountsManager;
 class AutoCloser;
+class BitmapLoaderManager;
 class ChatReplacer;
 class ChatRoomBuffer;
 class EffectsTable;
@@ -32,6 +34,7 @@ class QQmlEngine;
 class QXChat;
 class QXConfig;
 class QXFameTable;
+class QXLayout;
 class QXLayoutConnect;
 class QXPopuper;
 class QXPresentTable;
@@ -68,6 +71,7 @@ private:
     Q_PROPERTY(QXChat *chat READ chatPointer CONSTANT)
     Q_PROPERTY(QXPopuper *popuper READ popuperPointer CONSTANT)
     Q_PROPERTY(QXLayoutConnect *connectLayout READ connectLayoutPointer CONSTANT)
+    Q_PROPERTY(QXLayout *qxlayout READ qxlayoutPointer CONSTANT)
     Q_PROPERTY(QString title READ getTitle NOTIFY titleChanged)
     Q_PROPERTY(bool isAlbum READ isAlbum NOTIFY isAlbumChanged)
     OBSERVABLE(State, state, setState, Connect)
@@ -102,6 +106,8 @@ public:
     NavHistory &navHistory() const { return *m_navHistory; }
     QXPopuper &popuper() const { return *m_popuper; }
     QXLayoutConnect &connectLayout() const { return *m_connectLayout; }
+    QXLayout &qxlayout() const { return *m_qxlayout; }
+    BitmapLoaderManager &pictures() const { return *m_pictures; }
 
     /// A new RTMP connection, as a stream needs.
     std::unique_ptr<rtmp::Connection> makeConnection() const;
@@ -204,6 +210,7 @@ private:
     QXChat *chatPointer() const { return m_chat.get(); }
     QXPopuper *popuperPointer() const { return m_popuper.get(); }
     QXLayoutConnect *connectLayoutPointer() const { return m_connectLayout.get(); }
+    QXLayout *qxlayoutPointer() const { return m_qxlayout.get(); }
 
     Registration m_registration{*this};
     Platform &m_platform;
@@ -224,6 +231,8 @@ private:
     std::unique_ptr<NavHistory> m_navHistory;
     std::unique_ptr<AutoCloser> m_autoCloser;
     std::unique_ptr<QXLayoutConnect> m_connectLayout;
+    std::unique_ptr<BitmapLoaderManager> m_pictures;
+    std::unique_ptr<QXLayout> m_qxlayout;
     std::unique_ptr<QXPopuper> m_popuper;
     /// The receiver of the watched channel's signals, replaced along with the channel.
     std::unique_ptr<QObject> m_channelWatcher;

@@ -4,7 +4,10 @@
 #include "core/QX.h"
 #include "core/QXConfig.h"
 #include "core/user/QXUserMe.h"
+#include "tv/QXLayout.h"
+#include "tv/tvchannels/PopUpNoTVChannelLevel.h"
 #include "tv/tvchannels/TVChannels.h"
+#include "ui/popup/QXPopuper.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +17,8 @@ void QX::play(const QString &channelId)
         needPlay(channelId);
     else if (m_me->isGuest())
         showGuest();
+    else
+        m_popuper->open<PopUpNoTVChannelLevel>(channelId);
 }
 
 bool QX::isAdmitted(const QString &channelId) const
@@ -27,6 +32,7 @@ void QX::needPlay(const QString &channelId)
 {
     m_navHistory->addStep(channelId);
     m_config->setTransKey(channelId);
+    m_qxlayout->setState(QXLayout::Sosed);
 }
 
 void QX::playAfterAccept()
@@ -38,11 +44,13 @@ void QX::showSelectView()
 {
     m_navHistory->addStep(NavHistory::select);
     m_config->setTransKey({});
+    m_qxlayout->setState(QXLayout::SelectCam);
 }
 
 void QX::showCamList()
 {
     m_config->offCamera();
+    m_qxlayout->setState(QXLayout::SelectCam);
 }
 
 QString QX::getLink(const QString &channelId) const

@@ -10,7 +10,9 @@
 #include "economy/present/QXPresentTable.h"
 #include "platform/LocalStore.h"
 #include "platform/Platform.h"
+#include "tv/shell/PopUpNeedYourVote.h"
 #include "tv/tvchannels/TVChannels.h"
+#include "ui/popup/QXPopuper.h"
 #include "utils/TimeUtils.h"
 
 using namespace std::chrono_literals;
@@ -21,11 +23,39 @@ constexpr auto hiMessageLifetime = 30s;
 
 /// What the server tells every client, and this one has no use for.
 constexpr const char *ignoredCallbacks[] = {
-    "addDescr", "addPet", "addPresent", "appendPresent", "cameraOff", "cameraOn", "clearStats", "close",
-    "needCloseTranslation", "noSeats", "onAddSubCam", "onBWDone", "onBuyGame", "onCuePoint", "onFeedPet",
-    "onMetaData", "onOpenSearch", "onRemoveGame", "onRemoveSubCam", "onSetActive", "onStartGame", "onUpdatePet",
-    "removePet", "sellPresent", "setStars", "unAppendPet", "unAppendPresent", "updateGame", "updateLegionMoney",
-    "updateLegionStats", "updatePriceTrans", "updateTrashAndPorno", "updateViewers",
+    "addDescr",
+    "addPet",
+    "addPresent",
+    "appendPresent",
+    "cameraOff",
+    "cameraOn",
+    "clearStats",
+    "close",
+    "needCloseTranslation",
+    "noSeats",
+    "onAddSubCam",
+    "onBWDone",
+    "onBuyGame",
+    "onCuePoint",
+    "onFeedPet",
+    "onMetaData",
+    "onOpenSearch",
+    "onRemoveGame",
+    "onRemoveSubCam",
+    "onSetActive",
+    "onStartGame",
+    "onUpdatePet",
+    "removePet",
+    "sellPresent",
+    "setStars",
+    "unAppendPet",
+    "unAppendPresent",
+    "updateGame",
+    "updateLegionMoney",
+    "updateLegionStats",
+    "updatePriceTrans",
+    "updateTrashAndPorno",
+    "updateViewers",
 };
 
 void syncLocalStore(const QString &deviceId)
@@ -119,6 +149,8 @@ void QXTranslatorClient::init(const Value &fameThresholds, int version, const Va
     } else {
         app.setErrorVersionState();
     }
+    if (config.runs() == PopUpNeedYourVote::earlierStarts)
+        app.popuper().open<PopUpNeedYourVote>();
 }
 
 void QXTranslatorClient::logIn(const Value &user, const Value &friends, bool superadmin, const QString &deviceId)

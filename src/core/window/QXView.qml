@@ -17,13 +17,14 @@ FocusScope {
         visible: root.isConnected
     }
 
-    Item {
+    QXLayoutView {
         id: content
 
         objectName: "content"
         anchors.fill: parent
         anchors.topMargin: actionBar.visible ? actionBar.height : 0
         visible: root.isConnected
+        layout: QX.qxlayout
     }
 
     QXLayoutConnectView {

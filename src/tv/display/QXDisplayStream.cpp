@@ -5,7 +5,9 @@
 #include "core/translator/QXTranslator.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "tv/program/PopUpTVProgram.h"
 #include "tv/tvchannels/TVChannels.h"
+#include "ui/popup/QXPopuper.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +63,10 @@ void QXDisplayStream::tapVideo()
     m_box.fit()->setIsScaled(false);
 }
 
-void QXDisplayStream::tapTopBar() {}
+void QXDisplayStream::tapTopBar()
+{
+    QX::app().popuper().open<PopUpTVProgram>();
+}
 
 void QXDisplayStream::followPointer(QPointF position)
 {

@@ -80,6 +80,14 @@ Strokes strokesOf(Glyph::Shape shape)
         return s.line({{5, 12}, {19, 12}}).line({{12, 5}, {12, 19}});
     case Glyph::Power:
         return s.arc({12, 13}, 8, 130, 280).line({{12, 3}, {12, 12}});
+    case Glyph::Quality: // "HD"
+        return s.line({{2.5, 6}, {2.5, 18}})
+            .line({{2.5, 12}, {9.5, 12}})
+            .line({{9.5, 6}, {9.5, 18}})
+            .line({{16, 6}, {14, 6}, {14, 18}, {16, 18}})
+            .arc({16, 12}, 6, -90, 180);
+    case Glyph::Screen:
+        return s.box({3, 7, 18, 13}, 2.5).line({{8, 3}, {12, 7}, {16, 3}});
     case Glyph::Send:
         return s.line({{7, 12}, {4, 4}, {21, 12}, {4, 20}, {7, 12}, {13, 12}});
     case Glyph::Spinner:

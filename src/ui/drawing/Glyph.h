@@ -31,6 +31,8 @@ public:
         Minus,
         Plus,
         Power,
+        Quality,
+        Screen,
         Send,
         Spinner,
         Tray,

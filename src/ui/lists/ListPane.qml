@@ -8,6 +8,7 @@ ListView {
     id: root
 
     property alias loading: placeholder.loading
+    property alias loadingText: placeholder.loadingText
     property alias emptyText: placeholder.emptyText
     // The width for a row: clear of the scroll bar when there is one.
     readonly property real rowWidth: width - (scrollBar.visible ? scrollBar.width : 0)

@@ -7,6 +7,7 @@ ColumnLayout {
     id: root
 
     property bool loading: false
+    property string loadingText: qsTrId("ui_loading")
     property string emptyText: qsTrId("ui_nothing_here")
 
     spacing: Theme.spacing
@@ -26,7 +27,7 @@ ColumnLayout {
     }
 
     PlainLabel {
-        text: root.loading ? qsTrId("ui_loading") : root.emptyText
+        text: root.loading ? root.loadingText : root.emptyText
         styleName: StyleName.baseTextPassiv
         horizontalAlignment: Text.AlignHCenter
     }

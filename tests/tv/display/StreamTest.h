@@ -2,6 +2,7 @@
 
 #include "app_support/AppTest.h"
 #include "media/AudioOutput.h"
+#include "tv/QXLayout.h"
 #include "tv/display/QXDisplayStream.h"
 
 /// The stream view inside the application, with the test as both its chat server and its media server.
@@ -37,22 +38,14 @@ protected:
     }
     ~StreamTest() override { box().stop(); }
 
-    QXDisplayStream &view() { return m_view; }
+    static QXDisplayStream &view() { return app().qxlayout().stream(); }
     QXDisplayBoxHand &box() { return *view().box(); }
     ScriptedConnection &mediaServer() const { return *connections.at(1); }
     ScriptedStream &stream() const { return *mediaServer().streams.last(); }
     int requests() const { return server().count(u"needPlayCamera"_s); }
 
-    void open(const QString &channelId)
-    {
-        app().needPlay(channelId);
-        m_view.setVisible(true);
-    }
-    void leave()
-    {
-        app().showSelectView();
-        m_view.setVisible(false);
-    }
+    static void open(const QString &channelId) { app().needPlay(channelId); }
+    static void leave() { app().showSelectView(); }
     void answer(const Value &reply) { server().reply(u"needPlayCamera"_s, reply); }
 
     /// Opens the channel and takes it as far as the play request.
@@ -66,7 +59,4 @@ protected:
 
     int openSpeakers = 0;
     QByteArray sound;
-
-private:
-    QXDisplayStream m_view;
 };

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlano
+import Vorlano.Ui
+
+// The main screen. Upright, the picture, the chat and the buttons are stacked; on its side, the watched picture takes
+// the whole screen and the other two float over its lower corners.
+Item {
+    id: root
+
+    required property QXLayout layout
+
+    readonly property bool watching: layout.state === QXLayout.Sosed
+    readonly property int gap: layout.getGap(QX.isAlbum, watching, vgroup.height)
+    readonly property bool floating: gap < 0
+    readonly property int margin: floating ? Theme.spacing : 0
+    readonly property int floatingChatWidth: 420
+
+    Item {
+        width: parent.width
+        height: vgroup.y - root.gap
+
+        ViewSelectTVChannelView {
+            anchors.fill: parent
+            visible: !root.watching
+            grid: root.layout.general
+        }
+
+        QXDisplayStreamView {
+            objectName: "stream"
+            anchors.fill: parent
+            visible: root.watching
+            stream: root.layout.stream
+        }
+    }
+
+    GridLayout {
+        id: vgroup
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        columns: QX.isAlbum ? 2 : 1
+        rowSpacing: 0
+        columnSpacing: 0
+
+        ChatPane {
+            objectName: "chat"
+            Layout.fillWidth: true
+            Layout.maximumWidth: root.floating ? root.floatingChatWidth : root.width
+            Layout.preferredHeight: root.layout.getChatHeight(chat.isHide, root.height)
+            Layout.alignment: Qt.AlignBottom
+            Layout.margins: root.margin
+            visible: root.watching
+            chat: QX.chat
+            floating: root.floating
+        }
+
+        LayoutButtons {
+            objectName: "buttons"
+            Layout.fillWidth: !root.floating
+            Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+            Layout.margins: root.margin
+            layout: root.layout
+            watching: root.watching
+            floating: root.floating
+        }
+    }
+}

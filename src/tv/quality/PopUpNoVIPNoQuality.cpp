@@ -1,0 +1,24 @@
+#include "tv/quality/PopUpNoVIPNoQuality.h"
+
+#include "core/QX.h"
+#include "core/QXConfig.h"
+#include "core/translator/QXTranslator.h"
+#include "ui/popup/QXPopuper.h"
+
+namespace {
+constexpr int monthOfVIP = 1;
+}
+
+PopUpNoVIPNoQuality::PopUpNoVIPNoQuality()
+{
+    setChannelId(QX::app().config().transKey());
+}
+
+void PopUpNoVIPNoQuality::buy()
+{
+    QX::app().popuper().hideAll();
+    QX::app().connector().call(
+        "buyVIP", [](const Value &code) { QX::app().onBuyVIP(code.toInt()); }, monthOfVIP);
+}
+
+#include "moc_PopUpNoVIPNoQuality.cpp"

@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Vorlano
+import Vorlano.Ui
+
+// The channel grid. Only the tiles in and near sight exist, and they are used again as it scrolls.
+GridView {
+    id: root
+
+    required property ViewSelectTVChannel grid
+
+    readonly property int columnWidth: grid.getColumnWidth(width)
+    readonly property int captionHeight: 42
+
+    objectName: "channelGrid"
+    model: grid.camsProvider
+    cellWidth: columnWidth + grid.columnGap
+    cellHeight: Math.round(columnWidth * 9 / 16) + captionHeight + grid.columnGap
+    topMargin: Theme.spacingSmall
+    cacheBuffer: cellHeight
+    reuseItems: true
+    currentIndex: -1
+    clip: true
+    pixelAligned: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    Accessible.role: Accessible.List
+    Accessible.name: qsTrId("tv_channels")
+
+    T.ScrollBar.vertical: ThinScrollBar {}
+
+    delegate: Item {
+        id: cell
+
+        required property QtObject item
+        required property int index
+
+        width: root.cellWidth
+        height: root.cellHeight
+
+        ChannelGridCell {
+            anchors.fill: parent
+            model: cell.item
+            render: root.grid.getItemRender(cell.item)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    root.positionViewAtIndex(cell.index, GridView.Contain);
+            }
+        }
+    }
+
+    Placeholder {
+        parent: root
+        anchors.centerIn: parent
+        width: root.width - 2 * Theme.padding
+        visible: root.count === 0
+        emptyText: qsTrId("tv_no_channels")
+    }
+}

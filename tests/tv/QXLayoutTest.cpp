@@ -1,0 +1,100 @@
+#include "tv/QXLayout.h"
+
+#include "app_support/AppTest.h"
+#include "platform/LocalStore.h"
+
+namespace {
+
+struct Layout : AppTest {
+    int requests() const { return server().count("needPlayCamera"); }
+};
+
+TEST_F(Layout, SwitchingTheStateStartsAndStopsTheStream)
+{
+    EXPECT_EQ(requests(), 0);
+    app().play(u"1"_s);
+    app().qxlayout().setState(QXLayout::Sosed);
+    EXPECT_EQ(requests(), 1);
+
+    app().play(u"2"_s);
+    EXPECT_EQ(server().last("needPlayCamera").arguments, Value::list({"2", false}));
+
+    const int stops = server().count("needStopCamera");
+    window().tap("gridButton");
+    EXPECT_EQ(server().count("needStopCamera"), stops + 1);
+    EXPECT_EQ(requests(), 2);
+}
+
+TEST_F(Layout, SigningInAsksForTheStreamAgainAtTheRestoredQualityButNotFromBehindTheGrid)
+{
+    LocalStore(u"vq/s1"_s).setValue(u"q"_s, true);
+    app().play(u"1"_s);
+    signInAsVip();
+    EXPECT_EQ(server().last("needPlayCamera").arguments, Value::list({"1", true}));
+
+    app().showCamList();
+    signInAsVip();
+    EXPECT_EQ(config().transKey(), "1");
+    EXPECT_EQ(requests(), 2);
+}
+
+TEST_F(Layout, TheChatAndItsComposerBelongToWatching)
+{
+    for (const bool isWatching : {false, true}) {
+        for (const char *name : {"stream", "chat", "composerButton"})
+            EXPECT_EQ(window().find(name) != nullptr, isWatching) << name;
+        EXPECT_EQ(window().find("channelGrid") != nullptr, !isWatching);
+        app().play(u"1"_s);
+    }
+    window().tap("composerButton");
+    EXPECT_EQ(shown(), guestNotice());
+}
+
+TEST_F(Layout, TheChatTakesTwoFifthsOfTheHeightFromThePictureOrCollapsesToAStrip)
+{
+    app().play(u"1"_s);
+    window().resize({600, 1000 + int(window().rectOf("content").top())});
+    EXPECT_EQ(window().rectOf("chat").height(), 400);
+    const QRectF picture = window().rectOf("stream");
+    EXPECT_LE(picture.bottom(), window().rectOf("chat").top());
+
+    window().tap("hideChat");
+    EXPECT_EQ(window().rectOf("chat").height(), 24);
+    EXPECT_EQ(window().rectOf("stream").height(), picture.height() + 376);
+}
+
+TEST_F(Layout, OnItsSideThePictureTakesTheWholeScreenAndTheRestFitsOverIt)
+{
+    app().play(u"1"_s);
+    for (const QSize size : {QSize(640, 360), QSize(1280, 800)}) {
+        window().resize(size);
+        const QRectF picture = window().rectOf("stream");
+        EXPECT_EQ(picture, window().rectOf("content"));
+        EXPECT_TRUE(picture.contains(window().rectOf("chat") | window().rectOf("buttons")));
+        EXPECT_FALSE(window().rectOf("chat").intersects(window().rectOf("buttons")));
+    }
+}
+
+TEST_F(Layout, TheTopBarOpensTheProgramme)
+{
+    app().play(u"1"_s);
+    window().tap("topBar");
+    EXPECT_EQ(shown(), "PopUpTVProgram");
+}
+
+TEST_F(Layout, TheExitButtonEndsTheRunWithoutAWordToTheServer)
+{
+    app().play(u"1"_s);
+    const auto calls = server().calls.size();
+    window().tap("exitButton");
+    EXPECT_TRUE(platform.device().hasExited);
+    EXPECT_EQ(server().calls.size(), calls);
+}
+
+TEST_F(Layout, Gallery)
+{
+    app().play(u"1"_s);
+    showInGallery(u"watching"_s);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "app_support/AppTest.h"
+#include "support/TestPicture.h"
+#include "tv/QXLayout.h"
+#include "tv/tvchannels/CamArrowModel.h"
+#include "tv/tvchannels/CamsPartModel.h"
+#include "tv/tvchannels/ChannelPicture.h"
+#include "tv/tvchannels/PopUpNoTVChannelLevel.h"
+#include "tv/tvchannels/TVChannels.h"
+#include "tv/tvchannels/ViewSelectTVChannel.h"
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+namespace {
+
+using testing::ElementsAre;
+
+struct ChannelGrid : AppTest {
+    static ViewSelectTVChannel &grid() { return app().qxlayout().general(); }
+
+    static QStringList listed()
+    {
+        QStringList ids;
+        for (int row = 0; row < grid().camsProvider()->count(); ++row)
+            ids << grid().camsProvider()->get(row)->property("id").toString();
+        return ids;
+    }
+
+    static void addChannels(int count)
+    {
+        Value channels;
+        for (int number = 0; number < count; ++number)
+            channels.set(u"c%1"_s.arg(number), records::channel(u"Канал %1"_s.arg(number), {{"rating", -number}}));
+        app().tvChannels().importFMS(channels);
+    }
+
+    void answerPictures(const QString &ending, QColor colour)
+    {
+        window().settle();
+        for (ScriptedHttp::Request &request : platform.http().requests) {
+            if (request.handler && request.url.path().endsWith(ending))
+                request.answer(pictureFile(colour, {32, 18}, "png"));
+        }
+    }
+
+    QColor colourOf(const QString &target)
+    {
+        return window().screenshot().pixelColor(window().rectOf(target).center().toPoint());
+    }
+};
+
+TEST_F(ChannelGrid, ListsByLevelThenRatingAndOnlyTheOpenLevelToAnyoneButAVip)
+{
+    app().tvChannels().importFMS(Value::record({
+        {"best", records::channel(u"А"_s, {{"rating", 2e7}})},
+        {"free", records::channel(u"Б"_s, {{"level", 0}})},
+        {"top", records::channel(u"В"_s, {{"level", 3}, {"rating", 99}})},
+    }));
+    EXPECT_THAT(listed(), ElementsAre("best", "1", "2"));
+
+    signInAsVip();
+    EXPECT_THAT(listed(), ElementsAre("free", "best", "1", "2", "3", "top"));
+
+    advance(25h);
+    EXPECT_EQ(listed().size(), 6) << "the end of the status rebuilds nothing";
+    server().send("updateMoneyAndFame", 0, 500);
+    EXPECT_THAT(listed(), ElementsAre("best", "1", "2"));
+}
+
+TEST_F(ChannelGrid, AColumnIsAtLeastFiftyMillimetresWideUnlessItIsTheOnlyOne)
+{
+    for (const auto &[gridWidth, columnWidth] : {std::pair{720, 340}, {480, 460}, {1080, 340}, {200, 180}, {0, 0}})
+        EXPECT_EQ(grid().getColumnWidth(gridWidth), columnWidth) << gridWidth;
+}
+
+TEST_F(ChannelGrid, ATapPlaysTheChannel)
+{
+    window().tap("tile:2", Pointer::Touch);
+    EXPECT_EQ(config().transKey(), "2");
+    EXPECT_FALSE(window().find("channelGrid"));
+}
+
+TEST_F(ChannelGrid, ATileLocksWithinASecondOfTheEndOfTheVipStatusAndIsThenRefused)
+{
+    signInAsVip({{"vipDuration", 5500}});
+    window().resize({1280, 800});
+    answerPictures(u".jpg"_s, Qt::red);
+    EXPECT_EQ(window().property("tile:3", "state"), "normal");
+
+    advance(6s);
+    EXPECT_EQ(window().property("tile:3", "state"), "lock");
+    EXPECT_LT(colourOf("tile:3").saturationF(), 0.3);
+    EXPECT_EQ(colourOf("tile:1"), QColor(Qt::red));
+    window().hover("tile:3");
+    advance(1s);
+    EXPECT_TRUE(window().shows(u"Кино - доступен только для VIP"_s));
+
+    window().tap("tile:3");
+    ASSERT_TRUE(current<PopUpNoTVChannelLevel>());
+    EXPECT_EQ(colourOf("bitmap"), QColor(Qt::red));
+    EXPECT_TRUE(config().transKey().isEmpty());
+
+    config().setKingId(myId);
+    advance(1s);
+    EXPECT_EQ(window().property("tile:3", "state"), "normal");
+}
+
+TEST_F(ChannelGrid, APictureNeverShowsItsFormerChannel)
+{
+    ChannelPicture picture;
+    picture.setChannelId(u"1"_s);
+    picture.setChannelId(u"2"_s);
+    platform.http().requests.at(0).answer(pictureFile(Qt::red));
+    EXPECT_FALSE(picture.isLoaded());
+
+    picture.setChannelId(u"1"_s);
+    EXPECT_TRUE(picture.isLoaded());
+    picture.setChannelId(u"2"_s);
+    EXPECT_FALSE(picture.isLoaded());
+}
+
+TEST_F(ChannelGrid, TwoHundredChannelsFetchOnlyWhatIsNearSightAndDrawNothingWhileIdle)
+{
+    addChannels(200);
+    window().resize({1280, 800});
+    answerPictures(u".jpg"_s, Qt::blue);
+    EXPECT_LE(platform.http().requests.size(), 24);
+
+    const auto drawsAFrame = [this] {
+        const QSignalSpy frames(&window().window(), &QQuickWindow::afterAnimating);
+        advance(10s);
+        return waitUntil([&] { return !frames.isEmpty(); }, 200ms);
+    };
+    ASSERT_TRUE(waitUntil([&] { return !drawsAFrame(); }, 10s));
+    app().tvChannels().getChannel(u"1"_s)->setShowTitle(u"Погода"_s);
+    EXPECT_TRUE(drawsAFrame());
+}
+
+TEST_F(ChannelGrid, SectionHeadersAndPageArrowsHaveTheirOwnRenderers)
+{
+    window().resize({1280, 800});
+    grid().setCams({makeShared<CamArrowModel>(u"top_part"_s, true),
+                    makeShared<CamsPartModel>(1, u"Фильмы"_s, u"crown"_s), app().tvChannels().channels().first(),
+                    makeShared<CamArrowModel>(u"bottom_part"_s, false)});
+    EXPECT_THAT(window().texts(), testing::IsSupersetOf({notice("tv_previous_page"_key), u"Фильмы"_s, u"Первый"_s,
+                                                         notice("tv_next_page"_key)}));
+    showInGallery(u"grid-sections"_s);
+
+    grid().updateTVChannels();
+    EXPECT_FALSE(window().shows(u"Фильмы"_s));
+    EXPECT_TRUE(window().find("tile:2"));
+}
+
+TEST_F(ChannelGrid, Gallery)
+{
+    signInAsVip({{"vipDuration", 500}});
+    addChannels(3);
+    window().resize({1280, 800});
+    advance(1s);
+    answerPictures(u"1.jpg"_s, QColor(0x2b6fd6));
+    answerPictures(u"3.jpg"_s, QColor(0xbd5a14));
+    showInGallery(u"grid"_s);
+    showInGallery(u"channel-level"_s, [] { app().play(u"3"_s); });
+    showInGallery(u"grid-empty"_s, [] { grid().setCams({}); });
+}
+
+} // namespace
