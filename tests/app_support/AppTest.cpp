@@ -44,12 +44,16 @@ void AppTest::quit()
 
 void AppTest::relaunch()
 {
-    quit();
-    const auto makeConnection = [this] {
+    relaunchWith([this] {
         auto connection = std::make_unique<ScriptedConnection>();
         connections.append(connection.get());
         return connection;
-    };
+    });
+}
+
+void AppTest::relaunchWith(const QX::ConnectionFactory &makeConnection)
+{
+    quit();
     auto accounts = std::make_unique<ScriptedAccounts>();
     m_accounts = accounts.get();
     m_app = std::make_unique<QX>(platform, launchConfig, makeConnection, std::move(accounts));

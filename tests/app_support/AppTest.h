@@ -36,6 +36,9 @@ protected:
     /// The same, and on through the accepted connection and `init`.
     void restart();
     void sendInit();
+    /// Like `relaunch`, on other connections than scripted ones.
+    void relaunchWith(const QX::ConnectionFactory &makeConnection);
+    void quit();
 
     // Each makes the user "Алиса", whose id is `myId`, with these fields on top of `records::ownUser`.
     void signIn(records::Fields fields = {});
@@ -75,7 +78,6 @@ protected:
     QList<QPointer<ScriptedConnection>> connections;
 
 private:
-    void quit();
     void signInWith(const Value &record);
 
     ScriptedAccounts *m_accounts = nullptr;

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-/// HTTP that goes nowhere: requests wait until the test answers them.
+/// HTTP that goes nowhere: requests wait until the test answers them, unless it has set `network`.
 class ScriptedHttp final : public Http
 {
 public:
@@ -30,14 +30,20 @@ public:
 
     void get(const QUrl &url, QObject *context, Handler handler) override
     {
+        if (network)
+            return network->get(url, context, std::move(handler));
         requests.push_back({url, std::nullopt, context, std::move(handler)});
     }
 
     void post(const QUrl &url, const Form &form, QObject *context, Handler handler) override
     {
+        if (network)
+            return network->post(url, form, context, std::move(handler));
         requests.push_back({url, form, context, std::move(handler)});
     }
 
     /// Every request so far, the answered ones included.
     std::deque<Request> requests;
+    /// Takes the requests instead.
+    std::unique_ptr<Http> network;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rtmpserver/Session.h"
+#include "service/Account.h"
+#include "service/Channel.h"
+
+#include <QPointer>
+
+namespace service {
+
+/// One seat in the chat: a connected client or, without a session, one of the seed's regulars who keep the rooms from
+/// being empty.
+struct Client {
+    /// Calls one of the client's callbacks.
+    template <typename... Arguments>
+    void tell(const QString &callback, const Arguments &...arguments) const
+    {
+        if (session)
+            session->call(callback, {}, arguments...);
+    }
+
+    /// Differs from that of every other client of the run.
+    int number = 0;
+    QPointer<rtmp::Session> session;
+    Edition edition = Edition::Russian;
+    QString deviceId;
+
+    Account guest;
+    /// `guest` until the client signs in. Only `Rooms` changes it.
+    Account *account = &guest;
+    /// The watched channel, if any.
+    QString channelId;
+    QStringList roomIds;
+};
+
+} // namespace service

@@ -1,0 +1,35 @@
+#include "service/video/ChildProcess.h"
+
+#include <csignal>
+#include <grp.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace service {
+
+ChildProcess::ChildProcess(Rights rights)
+{
+    setProcessChannelMode(ForwardedErrorChannel);
+    setStandardOutputFile(nullDevice());
+    setChildProcessModifier([rights] {
+        // Ctrl-C is for the service, which ends its children in order.
+        setpgid(0, 0);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        // These fail for every user but a real root, and those have nothing to give up.
+        if (rights == Rights::NotRoot && setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) != 0)
+            _exit(EXIT_FAILURE);
+        // After the change of user, which clears it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
+ChildProcess::~ChildProcess()
+{
+    disconnect();
+    kill();
+    waitForFinished();
+}
+
+} // namespace service
