@@ -8,6 +8,7 @@
 #include "core/QX.h"
 #include "core/QXConfig.h"
 #include "core/user/QXUser.h"
+#include "platform/Shared.h"
 
 #include <algorithm>
 
@@ -15,14 +16,6 @@ QXChatTabBar::QXChatTabBar(QXChat &chat)
     : QObject(&chat)
     , m_chat(chat)
 {
-}
-
-QList<QXChatTab *> QXChatTabBar::tabs() const
-{
-    QList<QXChatTab *> tabs;
-    for (const auto &tab : m_tabs)
-        tabs.append(tab.get());
-    return tabs;
 }
 
 std::shared_ptr<QXChatRoom> QXChatTabBar::getRoomById(const QString &roomId) const
@@ -36,10 +29,9 @@ void QXChatTabBar::addRoom(std::shared_ptr<QXChatRoom> room)
     const QString roomId = room->id();
     removeRoom(roomId);
 
-    const auto tab = std::make_shared<QXChatTab>(std::move(room));
+    const auto tab = makeShared<QXChatTab>(std::move(room));
     const bool standsFirst = roomId == QXChatRoomId::GENERAL || roomId == QXChatRoomId::BAN;
-    m_tabs.insert(standsFirst ? 0 : m_tabs.size(), tab);
-    Q_EMIT tabsChanged();
+    m_tabs.insert(standsFirst ? 0 : m_tabs.count(), tab);
 
     if (roomId == QX::app().config().transKey() || (standsFirst && !m_selected) || isSelected(roomId))
         select(tab);
@@ -48,21 +40,18 @@ void QXChatTabBar::addRoom(std::shared_ptr<QXChatRoom> room)
 
 void QXChatTabBar::removeRoom(const QString &roomId)
 {
-    const auto tab = tabOf(roomId);
+    const auto tab = m_tabs.removeAt(indexOf(roomId));
     if (!tab)
         return;
     QX::app().chatRoomBuffer().addRoom(tab->room());
     tab->flasher().stop();
-    m_tabs.removeOne(tab);
-    Q_EMIT tabsChanged();
     m_chat.render().area().goDown();
 }
 
 void QXChatTabBar::clear()
 {
     select(nullptr);
-    const auto dropped = std::exchange(m_tabs, {});
-    Q_EMIT tabsChanged();
+    m_tabs.clear();
     QX::app().chatRoomBuffer().clear();
 }
 
@@ -70,8 +59,8 @@ void QXChatTabBar::autoSelect(const QString &roomId)
 {
     if (m_selected && !isSelected(roomId))
         return;
-    const auto other = std::ranges::find_if(m_tabs, [&](const auto &tab) { return tab->room()->id() != roomId; });
-    select(other == m_tabs.end() ? nullptr : *other);
+    const auto other = std::ranges::find_if(tabs(), [&](const auto &tab) { return tab->room()->id() != roomId; });
+    select(other == tabs().end() ? nullptr : *other);
 }
 
 void QXChatTabBar::selectTabById(const QString &roomId)
@@ -102,7 +91,7 @@ RichParagraphPtr QXChatTabBar::addMessage(const QString &roomId, const QXChatMes
 
 void QXChatTabBar::removeMessage(const QString &paragraphId, const QXUser &byUser)
 {
-    for (const auto &tab : std::as_const(m_tabs))
+    for (const auto &tab : tabs())
         tab->room()->removeMessage(paragraphId, byUser);
 }
 
@@ -114,7 +103,7 @@ void QXChatTabBar::renameTab(const QString &roomId, const QString &nick)
 
 void QXChatTabBar::renameUser(const QString &userId, const QString &nick)
 {
-    for (const auto &tab : std::as_const(m_tabs)) {
+    for (const auto &tab : tabs()) {
         if (const auto user = tab->room()->users().value(userId))
             user->setNick(nick);
     }
@@ -126,10 +115,15 @@ void QXChatTabBar::updateChatCount(const QString &roomId, int count)
         room->setCount(count);
 }
 
+int QXChatTabBar::indexOf(const QString &roomId) const
+{
+    return m_tabs.indexOf([&](const QXChatTab &tab) { return tab.room()->id() == roomId; });
+}
+
 std::shared_ptr<QXChatTab> QXChatTabBar::tabOf(const QString &roomId) const
 {
-    const auto found = std::ranges::find_if(m_tabs, [&](const auto &tab) { return tab->room()->id() == roomId; });
-    return found == m_tabs.end() ? nullptr : *found;
+    const int index = indexOf(roomId);
+    return index < 0 ? nullptr : m_tabs.at(index);
 }
 
 bool QXChatTabBar::isSelected(const QString &roomId) const

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "chat/tabs/QXChatTab.h"
+#include "ui/lists/SharedList.h"
 #include "ui/richtext/RichParagraph.h"
-
-#include <QList>
 
 class QXChat;
 class QXUser;
@@ -16,13 +15,13 @@ class QXChatTabBar : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the chat panel")
-    Q_PROPERTY(QList<QXChatTab *> tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(SharedListModel *tabs READ tabsForView CONSTANT)
 
 public:
     explicit QXChatTabBar(QXChat &chat);
 
     /// From left to right.
-    QList<QXChatTab *> tabs() const;
+    const std::vector<std::shared_ptr<QXChatTab>> &tabs() const { return m_tabs.rows(); }
     /// May be a tab that has been removed: its room stays in view until another is selected.
     QXChatTab *selectedTab() const { return m_selected.get(); }
     std::shared_ptr<QXChatRoom> getRoomById(const QString &roomId) const;
@@ -47,15 +46,14 @@ public:
     void renameUser(const QString &userId, const QString &nick);
     void updateChatCount(const QString &roomId, int count);
 
-Q_SIGNALS:
-    void tabsChanged();
-
 private:
+    SharedListModel *tabsForView() { return &m_tabs; }
+    int indexOf(const QString &roomId) const;
     std::shared_ptr<QXChatTab> tabOf(const QString &roomId) const;
     bool isSelected(const QString &roomId) const;
     void select(std::shared_ptr<QXChatTab> tab);
 
     QXChat &m_chat;
-    QList<std::shared_ptr<QXChatTab>> m_tabs;
+    SharedList<QXChatTab> m_tabs{this};
     std::shared_ptr<QXChatTab> m_selected;
 };

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vorlano
-import Vorlano.Ui
 
 // The row of room tabs. It scrolls sideways when they do not fit, and keeps the selected one in sight.
 Flickable {
@@ -40,14 +39,16 @@ Flickable {
             QXChatTabView {
                 id: tabView
 
-                required property QXChatTab modelData
+                required property QXChatTab item
 
-                tab: modelData
+                tab: item
                 height: root.height
                 onClicked: root.bar.tap(tab)
 
                 Binding {
-                    root.selectedItem: tabView
+                    target: root
+                    property: "selectedItem"
+                    value: tabView
                     when: tabView.selected
                     restoreMode: Binding.RestoreNone
                 }

@@ -19,7 +19,7 @@ constexpr qreal paragraphGap = 2;
 constexpr qreal backingRadius = 5;
 constexpr int superscriptPixelSize = 11;
 constexpr qreal superscriptRisePercent = 30;
-constexpr QChar thinSpace(0x2009);
+constexpr QChar thirdOfAnEm(0x2004);
 
 /// QTextLayout measures the whole rest of a word again for every line that it cuts from it, which takes
 /// quadratic time. Text with a longer word than this is broken anywhere.
@@ -100,7 +100,7 @@ void RichBlock::write(const RichSpan &span, QTextCursor &cursor, const QColor &g
     if (backing != m_openBacking) {
         // Room for the backing's padding, which would otherwise cover the neighbour's letters.
         if (!cursor.atBlockStart())
-            cursor.insertText(thinSpace, QTextCharFormat());
+            cursor.insertText(thirdOfAnEm, QTextCharFormat());
         if (backing)
             m_backings.push_back({{cursor.positionInBlock(), cursor.positionInBlock()}, *backing});
         m_openBacking = backing;

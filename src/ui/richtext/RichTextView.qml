@@ -23,6 +23,7 @@ Item {
     RichTextCanvas {
         id: canvas
 
+        objectName: "richTextCanvas"
         anchors.fill: parent
         anchors.rightMargin: 8
         font.family: Theme.fontFamily

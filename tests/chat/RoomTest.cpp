@@ -1,0 +1,147 @@
+#include "app_support/ChatTest.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class RoomTest : public ChatTest
+{
+protected:
+    RoomTest() { signIn(); }
+
+    const RichParagraph &lastLine() const { return *room->flow().paragraphs().back(); }
+
+    const Value alice = records::user("Алиса");
+    const Value vera = records::user("Вера");
+    const std::shared_ptr<QXChatRoom> room = openRoom("-1");
+};
+
+TEST_F(RoomTest, KeepsTheLatestHundredLines)
+{
+    for (int number = 1; number <= 101; ++number)
+        say("-1", QString::number(number));
+
+    EXPECT_EQ(shownLines().size(), 100);
+    EXPECT_EQ(shownLines().first(), "Борис 2");
+}
+
+TEST_F(RoomTest, APrivateLineIsForItsTwoPartiesAndAdministrators)
+{
+    say("-1", "hidden", {{"priv", true}, {"to", vera}});
+    say("-1", "to me", {{"priv", true}, {"to", alice}});
+    say("-1", "mine", {{"priv", true}, {"to", vera}, {"from", alice}});
+    signInAsAdmin();
+    say("-1", "overheard", {{"priv", true}, {"to", vera}});
+
+    EXPECT_EQ(shownLines(), (QStringList{"Борис для Алиса to me", "Алиса для Вера mine", "Борис для Вера overheard"}));
+}
+
+TEST_F(RoomTest, AGuestIsNotTheSenderOfEveryLineWithoutAnId)
+{
+    restart();
+    openRoom("-1");
+    say("-1", "secret", {{"priv", true}, {"from", Value::record()}, {"to", vera}});
+    EXPECT_TRUE(shownLines().isEmpty());
+}
+
+TEST_F(RoomTest, CountsOpenQuizQuestionsEvenWhenUnseen)
+{
+    say("-1", "", {{"msgType", 10}, {"priv", true}});
+    say("-1", "", {{"msgType", 10}});
+    say("-1", "", {{"msgType", 11}});
+    EXPECT_EQ(room->questCount(), 1);
+}
+
+TEST_F(RoomTest, TheDeleteLinkIsForSeniorModeratorsOnOthersPublicLines)
+{
+    const auto hasLink = [this](records::Fields fields = {}) {
+        say("-1", "hi", fields);
+        return lastLine().plainText().endsWith(" ˟");
+    };
+    for (const int level : {0, +Moder::temp, +Moder::perm, +Moder::sherif}) {
+        makeModerator(myId, level);
+        EXPECT_EQ(hasLink(), level >= Moder::perm) << level;
+    }
+
+    makeModerator(myId, 0);
+    signInAsAdmin();
+    EXPECT_TRUE(hasLink());
+    EXPECT_TRUE(hasLink({{"msgType", 8}}));
+    EXPECT_FALSE(hasLink({{"from", alice}}));
+    EXPECT_FALSE(hasLink({{"priv", true}}));
+    EXPECT_FALSE(hasLink({{"msgType", 16}}));
+}
+
+TEST_F(RoomTest, TheDeleteLinkAsksOnceAndTellsOfARefusal)
+{
+    signInAsAdmin();
+    const QList<std::pair<int, QString>> replies{
+        {0, ""}, {1, notice("you_are_not_admin"_key)}, {2, notice("remove_message_error"_key)}};
+    for (const auto &[code, outcome] : replies) {
+        say("-1", "hi", {{"time", 1'709'629'620'123}});
+        tapLink(lastLine());
+        tapLink(lastLine());
+        EXPECT_EQ(server().last("removeMessage").arguments, Value::list({"-1", "1709629620123"}));
+        server().reply("removeMessage", code);
+        EXPECT_EQ(shown(), outcome);
+    }
+    EXPECT_EQ(server().count("removeMessage"), replies.size());
+}
+
+TEST_F(RoomTest, ARemovedLineLeavesANoticeInItsPlaceOnce)
+{
+    say("-1", "rude", {{"time", 5}});
+    say("-1", "", {{"time", 6}, {"msgType", 4}});
+    signInAsAdmin();
+    say("-1", "", {{"time", 7}, {"msgType", 8}});
+    app().addSystemMessage("timeless");
+
+    for (const char *id : {"5", "6", "7", ""})
+        server().send("removeMessage", "another room", id, vera);
+    server().send("removeMessage", "-1", "5", alice);
+
+    const QString removal = " — сообщение удалено модератором Вера";
+    EXPECT_EQ(shownLines(), (QStringList{"Борис" + removal, removal, removal, "timeless"}));
+}
+
+TEST_F(RoomTest, AReopenedRoomAddsOnlyTheHistoryItHasNotSeen)
+{
+    const Value one = line("one");
+    const Value two = line("two");
+    openRoom("-1", {one});
+    app().addSystemMessage("own");
+    server().send("removeChatRoom", "-1");
+    advance(5min);
+
+    openRoom("-1", {one, line("timeless", {{"time", qInf()}}), two});
+    EXPECT_EQ(lines("-1"), (QStringList{"Борис one", "own", "Борис two"}));
+
+    server().send("removeChatRoom", "-1");
+    advance(5min + 30s);
+    openRoom("-1", {two});
+    EXPECT_EQ(shownLines(), QStringList{"Борис two"});
+}
+
+TEST_F(RoomTest, FollowsItsMembersButNeverListsTheUser)
+{
+    openRoom("-1", {}, {alice, vera});
+    const QXUserPtr member = room->users().value(records::idOf("Вера"));
+    const QSignalSpy added(room.get(), &QXChatRoom::userAdded);
+    const QSignalSpy removed(room.get(), &QXChatRoom::userRemoved);
+
+    server().send("chatUserIn", "-1", records::user("Вера", {{"money", 7}}), 2);
+    server().send("chatUserIn", "-1", alice, 2);
+    server().send("chatUserIn", "-1", nullptr, 3);
+    server().send("chatUserOut", "-1", "stranger", 9);
+    EXPECT_EQ(room->users().values(), QList{member});
+    EXPECT_EQ(member->money(), 7);
+    EXPECT_EQ(room->count(), 9);
+
+    server().send("chatUserIn", "-1", records::user("Глеб"), 3);
+    server().send("chatUserOut", "-1", member->id(), 2);
+    EXPECT_EQ(room->users().keys(), QList{records::idOf("Глеб")});
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+}
+
+} // namespace

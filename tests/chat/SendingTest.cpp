@@ -1,0 +1,69 @@
+#include "app_support/ChatTest.h"
+#include "core/translator/QXTranslator.h"
+
+namespace {
+
+class SendingTest : public ChatTest
+{
+protected:
+    SendingTest()
+    {
+        signIn();
+        openRoom("-1");
+        openRoom("1");
+    }
+
+    QXTranslator &link = app().connector();
+};
+
+TEST_F(SendingTest, SendsCodesAndShowsTheLineAsTypedInItsOwnRoom)
+{
+    link.sendMessage("1", "hi :)");
+    const Value plain = Value::record({{"text", "hi *smile*"}, {"fromId", myId}});
+    EXPECT_EQ(server().last("sendMessage").arguments, Value::list({"1", plain, 2}));
+
+    link.sendMessageToPolice("hi :)");
+    EXPECT_EQ(server().last("sendMessageToPolice").arguments, Value::list({plain}));
+
+    me().setCurrentEffect(EffectModel::createFromFMS(Value::record({{"type", "effect_1"}})));
+    link.sendMessage("1", "hi :)", user("Вера"), true);
+    const Value addressed = records::with(plain, {{"toId", records::idOf("Вера")}, {"priv", true}});
+    EXPECT_EQ(server().last("sendMessage").arguments, Value::list({"1", addressed, 3}));
+
+    EXPECT_EQ(lines("1"), (QStringList{"Алиса hi :)", "Алиса для Вера Ква-ква!"}));
+    EXPECT_TRUE(shownLines().isEmpty());
+}
+
+TEST_F(SendingTest, ARefusalRemovesTheCopyOfTheLineThatItAnswers)
+{
+    link.sendMessage("1", "refused");
+    ScriptedConnection::Call &first = server().last("sendMessage");
+    link.sendMessage("1", "accepted");
+
+    first.reply(24);
+    server().reply("sendMessage", Value::record({{"key", 3}}));
+
+    EXPECT_EQ(lines("1"), QStringList{"Алиса accepted"});
+}
+
+TEST_F(SendingTest, RefusalsAreExplainedWithOrWithoutARoom)
+{
+    const QList<std::pair<Value, QString>> replies{
+        {1, noCoinsNotice("not_enough_coins_to_send_this_message"_key)},
+        {21, guestNotice()},
+        {23, noCoinsNotice()},
+        {24, ""},
+        {Value::record(), ""},
+    };
+    for (const auto &[reply, outcome] : replies) {
+        for (const QString &roomId : {u"1"_s, QString()}) {
+            popuper().hideAll();
+            link.sendMessage(roomId, "hi");
+            server().reply("sendMessage", reply);
+            EXPECT_EQ(shown(), outcome) << reply;
+        }
+    }
+    EXPECT_TRUE(lines("1").isEmpty());
+}
+
+} // namespace
