@@ -2,6 +2,12 @@
 
 #include "chat/QXChatRoom.h"
 
+QXChat::QXChat()
+{
+    connect(&m_userAnchor, &QXChatUserAnchor::visibleChanged, this,
+            [this] { m_render.area().setIsAnchorShown(m_userAnchor.visible()); });
+}
+
 void QXChat::selectRoom(const std::shared_ptr<QXChatRoom> &room)
 {
     m_render.showRoom(room);

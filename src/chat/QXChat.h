@@ -2,6 +2,7 @@
 
 #include "chat/panel/QXChatRenderLayout.h"
 #include "chat/tabs/QXChatTabBar.h"
+#include "chat/users/QXChatUserAnchor.h"
 
 /// The chat panel under the video, and the way by which the rest of the client reaches the open rooms and the room
 /// shown. It lives for the whole run.
@@ -12,15 +13,17 @@ class QXChat : public QObject
     QML_UNCREATABLE("Owned by the main layout")
     Q_PROPERTY(QXChatTabBar *bar READ barForView CONSTANT)
     Q_PROPERTY(QXChatRenderLayout *render READ renderForView CONSTANT)
+    Q_PROPERTY(QXChatUserAnchor *userAnchor READ userAnchorForView CONSTANT)
 
     /// The panel is collapsed.
     OBSERVABLE(bool, isHide, setIsHide)
 
 public:
-    using QObject::QObject;
+    QXChat();
 
     QXChatTabBar &bar() { return m_bar; }
     QXChatRenderLayout &render() { return m_render; }
+    QXChatUserAnchor &userAnchor() { return m_userAnchor; }
     /// The room shown; null until a tab has been selected.
     QXChatRoom *currentRoom() const { return m_render.currentRoom().get(); }
 
@@ -40,7 +43,9 @@ public:
 private:
     QXChatTabBar *barForView() { return &m_bar; }
     QXChatRenderLayout *renderForView() { return &m_render; }
+    QXChatUserAnchor *userAnchorForView() { return &m_userAnchor; }
 
     QXChatRenderLayout m_render{this};
     QXChatTabBar m_bar{*this};
+    QXChatUserAnchor m_userAnchor{this};
 };

@@ -35,6 +35,20 @@ Rectangle {
             Layout.fillHeight: true
             render: root.chat.render
             visible: !root.chat.isHide
+
+            HoverHandler {
+                onHoveredChanged: {
+                    if (!hovered)
+                        root.chat.userAnchor.hideSoon();
+                }
+            }
         }
+    }
+
+    QXChatUserAnchorView {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spacing
+        anchor: root.chat.userAnchor
     }
 }

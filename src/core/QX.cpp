@@ -4,6 +4,8 @@
 
 #include "chat/ChatRoomBuffer.h"
 #include "chat/QXChat.h"
+#include "chat/composer/PopUpSendMessage.h"
+#include "chat/menu/QXMenuShower.h"
 #include "chat/smiles/ChatReplacer.h"
 #include "chat/smiles/SmilesTable.h"
 #include "community/effects/EffectsTable.h"
@@ -95,6 +97,7 @@ QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory ma
     , m_chatReplacer(std::make_unique<ChatReplacer>())
     , m_chatRoomBuffer(std::make_unique<ChatRoomBuffer>())
     , m_chat(std::make_unique<QXChat>())
+    , m_menuShower(std::make_unique<QXMenuShower>())
     , m_me(makeShared<QXUserMe>())
     , m_accountsManager(std::make_unique<AccountsManager>(std::move(accounts)))
     , m_navHistory(std::make_unique<NavHistory>())
@@ -115,6 +118,7 @@ QX::~QX()
 {
     // Popups, also those that wait for a reply, go first: they may use anything else on their way out.
     m_popuper->hideAll();
+    m_menuShower->hide();
     m_connector->disconnectFromServer();
     m_me->clear();
     deleteReleasedObjects();
@@ -235,6 +239,8 @@ void QX::chatClickHandler()
 {
     if (m_me->isGuest())
         showGuest();
+    else if (!m_popuper->current<PopUpSendMessage>())
+        m_popuper->open<PopUpSendMessage>();
 }
 
 void QX::backClickHandler()

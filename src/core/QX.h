@@ -11,6 +11,7 @@
 #include <memory>
 
 Q_MOC_INCLUDE("chat/QXChat.h")
+Q_MOC_INCLUDE("chat/menu/QXMenuShower.h")
 Q_MOC_INCLUDE("core/QXConfig.h")
 Q_MOC_INCLUDE("core/connect/QXLayoutConnect.h")
 Q_MOC_INCLUDE("core/user/QXFameTable.h")
@@ -36,6 +37,7 @@ class QXConfig;
 class QXFameTable;
 class QXLayout;
 class QXLayoutConnect;
+class QXMenuShower;
 class QXPopuper;
 class QXPresentTable;
 class QXTranslator;
@@ -69,6 +71,7 @@ private:
     Q_PROPERTY(QXFameTable *fameTable READ fameTablePointer CONSTANT)
     Q_PROPERTY(TVChannels *tvChannels READ tvChannelsPointer CONSTANT)
     Q_PROPERTY(QXChat *chat READ chatPointer CONSTANT)
+    Q_PROPERTY(QXMenuShower *menuShower READ menuShowerPointer CONSTANT)
     Q_PROPERTY(QXPopuper *popuper READ popuperPointer CONSTANT)
     Q_PROPERTY(QXLayoutConnect *connectLayout READ connectLayoutPointer CONSTANT)
     Q_PROPERTY(QXLayout *qxlayout READ qxlayoutPointer CONSTANT)
@@ -103,6 +106,7 @@ public:
     ChatReplacer &chatReplacer() const { return *m_chatReplacer; }
     ChatRoomBuffer &chatRoomBuffer() const { return *m_chatRoomBuffer; }
     QXChat &chat() const { return *m_chat; }
+    QXMenuShower &menuShower() const { return *m_menuShower; }
     NavHistory &navHistory() const { return *m_navHistory; }
     QXPopuper &popuper() const { return *m_popuper; }
     QXLayoutConnect &connectLayout() const { return *m_connectLayout; }
@@ -208,6 +212,7 @@ private:
     QXFameTable *fameTablePointer() const { return m_fameTable.get(); }
     TVChannels *tvChannelsPointer() const { return m_tvChannels.get(); }
     QXChat *chatPointer() const { return m_chat.get(); }
+    QXMenuShower *menuShowerPointer() const { return m_menuShower.get(); }
     QXPopuper *popuperPointer() const { return m_popuper.get(); }
     QXLayoutConnect *connectLayoutPointer() const { return m_connectLayout.get(); }
     QXLayout *qxlayoutPointer() const { return m_qxlayout.get(); }
@@ -226,6 +231,7 @@ private:
     std::unique_ptr<ChatReplacer> m_chatReplacer;
     std::unique_ptr<ChatRoomBuffer> m_chatRoomBuffer;
     std::unique_ptr<QXChat> m_chat;
+    std::unique_ptr<QXMenuShower> m_menuShower;
     std::shared_ptr<QXUserMe> m_me;
     std::unique_ptr<AccountsManager> m_accountsManager;
     std::unique_ptr<NavHistory> m_navHistory;

@@ -18,6 +18,12 @@ ColumnLayout {
         Layout.rightMargin: Theme.spacingSmall
         spacing: Theme.spacingSmall
 
+        QXUserNick {
+            Layout.fillWidth: false
+            Layout.preferredWidth: Math.min(implicitWidth, root.width * 0.35)
+            visible: user !== null
+            user: QX.me.banUser
+        }
         PlainLabel {
             text: root.banInfo.getBanText(QX.me.banTime, QX.me.banUser)
             color: Theme.warning

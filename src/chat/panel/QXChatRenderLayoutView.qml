@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vorlano
 import Vorlano.Ui
 
-// The room that is shown: the ban bar over the text.
+// The room that is shown: the ban bar over the text, and the members beside them.
 RowLayout {
     id: root
 
@@ -23,5 +23,13 @@ RowLayout {
             Layout.fillHeight: true
             area: root.render.area
         }
+    }
+
+    QXChatUserListView {
+        Layout.fillWidth: false
+        Layout.preferredWidth: Math.min(200, Math.round(root.width * 0.28))
+        Layout.leftMargin: Theme.spacingSmall
+        Layout.topMargin: Theme.spacingSmall
+        users: root.render.users
     }
 }

@@ -105,7 +105,7 @@ void QXTranslatorClient::chatUserOut(const QString &roomId, const QString &userI
 void QXTranslatorClient::onChangeNick(const QString &userId, const QString &nick, int nickPrice)
 {
     if (QX::app().isMe(userId)) {
-        QX::app().me().setNick(nick);
+        QX::app().me().confirmNick(nick);
         QX::app().me().setChangeNickPrice(nickPrice);
     }
     chat().bar().renameTab(userId, nick);

@@ -35,7 +35,9 @@ Item {
 
         LineLabel {
             Layout.fillWidth: false
+            Layout.minimumWidth: 36
             text: root.fame
+            horizontalAlignment: Text.AlignRight
             styleName: StyleName.baseTextYellow
         }
     }

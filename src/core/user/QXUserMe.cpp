@@ -15,6 +15,7 @@ QXUserMe::QXUserMe() : m_tick(Platform::current().clock().every(1s, [this] { tic
 
 void QXUserMe::importFromFMS(const Value &record)
 {
+    m_confirmedNick.reset();
     QXUser::importFromFMS(record);
     setChangeNickPrice(record["nickPrice"].toInt());
     // Only the full record, which the server sends to nobody but its user, has the invitations.
@@ -54,6 +55,23 @@ void QXUserMe::setFame(int fame)
 void QXUserMe::clear()
 {
     m_tick.stop();
+}
+
+void QXUserMe::proposeNick(const QString &nick)
+{
+    m_confirmedNick = m_confirmedNick.value_or(this->nick());
+    setNick(nick);
+}
+
+void QXUserMe::confirmNick(const QString &nick)
+{
+    m_confirmedNick.reset();
+    setNick(nick);
+}
+
+void QXUserMe::revertNick()
+{
+    confirmNick(m_confirmedNick.value_or(nick()));
 }
 
 void QXUserMe::updateOffers(const Value &records)

@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 /// The user of this client, a guest until the server says otherwise. A tick counts its countdowns down each second.
 class QXUserMe : public QXUser
 {
@@ -52,6 +54,13 @@ public:
     /// Stops the tick.
     void clear();
 
+    /// Wears a nick that the server has yet to accept.
+    void proposeNick(const QString &nick);
+    /// Takes a nick that the server has accepted or given.
+    void confirmNick(const QString &nick);
+    /// Goes back to the nick that the server confirmed last, however many were proposed since.
+    void revertNick();
+
     const QList<QXOffersModel> &offers() const { return m_offers; }
     int offersCount() const { return int(m_offers.size()); }
     void updateOffers(const Value &records);
@@ -73,5 +82,7 @@ private:
     QList<QXOffersModel> m_offers;
     QSet<QString> m_ignoreInvites;
     QSet<QString> m_ignoreSubCams;
+    /// Set while the nick is only a proposal.
+    std::optional<QString> m_confirmedNick;
     TimerHandle m_tick;
 };

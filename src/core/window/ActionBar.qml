@@ -41,6 +41,18 @@ Rectangle {
             font.pixelSize: Theme.fontMid + 2
         }
 
+        QXUserNick {
+            objectName: "ownNick"
+            Layout.fillWidth: false
+            Layout.preferredWidth: Math.min(implicitWidth, root.width * 0.38)
+            Layout.fillHeight: true
+            horizontalPadding: Theme.spacingSmall
+            user: QX.me
+            fontSize: Theme.fontBase
+            textColor: Theme.textMuted
+            textOnlineColor: Theme.text
+        }
+
         IconChatButtonSkin {
             objectName: "chatButton"
             onClicked: QX.chatClickHandler()

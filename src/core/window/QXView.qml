@@ -40,5 +40,11 @@ FocusScope {
         popuper: QX.popuper
     }
 
+    // Over the popups, whose nicks open it too.
+    QXMenuShowerView {
+        anchors.fill: parent
+        shower: QX.menuShower
+    }
+
     ToolTipSkin {}
 }

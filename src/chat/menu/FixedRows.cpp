@@ -1,0 +1,103 @@
+#include "chat/menu/FixedRows.h"
+
+#include "chat/menu/MenuRequests.h"
+#include "chat/menu/UserPopups.h"
+#include "core/PreloaderConfig.h"
+#include "core/QXConfig.h"
+#include "core/user/QXUserMe.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+void openInBrowser(const QString &address)
+{
+    Platform::current().device().openAddress(QUrl(address));
+}
+
+void openSiteProfile(const QXUser &user)
+{
+    const QX &app = QX::app();
+    openInBrowser(app.preloaderConfig().dorveskSiteUrl + u"people/profile/?session_id="_s
+                  + encoded(app.config().sessionId()) + u"&userid="_s + encoded(user.id()));
+}
+
+void openHostProfile(const QXUser &user)
+{
+    openInBrowser(QX::app().config().partnerUrl() + u"anketa.phtml?oid="_s + encoded(user.realId()));
+}
+
+} // namespace
+
+std::vector<FixedRows::Row> FixedRows::describe(const QXUser &user)
+{
+    const QX &app = QX::app();
+    const bool amAdmin = app.me().admin();
+    const bool isMe = app.isMe(user.id());
+    const bool isMember = !user.isGuest();
+    const bool isOtherMember = isMember && !isMe;
+    const bool hasHostProfile = !app.config().partnerUrl().isEmpty() && !user.realId().isEmpty();
+    return {
+        {Id::Info, "menu_user_info"_key, user.sex() ? "user_female" : "user_male", true},
+        {Id::Present, "menu_present"_key, "present", isOtherMember},
+        {Id::Praise, "menu_praise"_key, "thumb_up", isOtherMember},
+        {Id::Complain, "menu_complain"_key, "thumb", isOtherMember},
+        {Id::QueenStake, "menu_queen_stake"_key, "crown_18x16", isMember},
+        {Id::KingStake, "menu_king_stake"_key, "king_18x16", isMember},
+        {Id::SiteProfile, "menu_site_profile"_key, "site_profile", isMember},
+        {Id::HostProfile, "menu_host_profile"_key, "balloon", hasHostProfile},
+        {Id::Bail, "menu_bail"_key, "key_solid", user.banTime() > 0},
+        // Nobody can ban an administrator, but the ban popup holds the administrators' account tools as well.
+        {Id::Ban, "menu_ban"_key, "cross_circle", amAdmin || (!isMe && !user.admin())},
+        {Id::MakeSherif, "menu_make_sherif"_key, "sherif", amAdmin && isMember && !app.isSherif(user.id())},
+        {Id::Edit, "menu_edit_user"_key, "database_pencil", amAdmin && isMember},
+        {Id::Logs, "menu_logs"_key, "logs", isMember && (amAdmin || isMe)},
+        {Id::PrivateLog, "menu_private_log"_key, "privs", isMember && (amAdmin || isMe)},
+    };
+}
+
+void FixedRows::run(Id row, const QXUserPtr &user)
+{
+    switch (row) {
+    case Id::Info:
+        break;
+    case Id::Present:
+        break;
+    case Id::Praise:
+        break;
+    case Id::Complain:
+        break;
+    case Id::QueenStake:
+        break;
+    case Id::KingStake:
+        break;
+    case Id::SiteProfile:
+        openSiteProfile(*user);
+        break;
+    case Id::HostProfile:
+        openHostProfile(*user);
+        break;
+    case Id::Bail:
+        break;
+    case Id::Ban:
+        break;
+    case Id::MakeSherif:
+        MenuRequests::addModer(user->id(), Moder::sherif);
+        break;
+    case Id::Edit:
+        break;
+    case Id::Logs:
+        break;
+    case Id::PrivateLog:
+        break;
+    }
+}

@@ -1,0 +1,159 @@
+#include "chat/menu/QXChatUserMenu.h"
+
+#include "chat/menu/FixedRows.h"
+#include "chat/menu/MenuRequests.h"
+#include "chat/menu/UserPopups.h"
+#include "chat/nick/QXPopUpChangeNick.h"
+#include "core/translator/QXTranslator.h"
+#include "core/user/QXUserMe.h"
+#include "utils/Str.h"
+
+using namespace Qt::StringLiterals;
+
+QXChatUserMenu::QXChatUserMenu(const QXUser &user)
+    : m_user(user.clone())
+{
+    addFixedRows();
+    addItems();
+}
+
+void QXChatUserMenu::refresh()
+{
+    // The copy may have gone on to a popup by the time of the reply.
+    const auto onGetChatUser = [user = m_user](const Value &record) {
+        if (record.isRecord() && record["id"].toText() == user->id())
+            user->importFromFMS(record);
+    };
+    QX::app().connector().call("getChatUser", onGetChatUser, m_user->id(), true, true);
+}
+
+void QXChatUserMenu::addFixedRows()
+{
+    for (const FixedRows::Row &row : FixedRows::describe(*m_user)) {
+        auto item = makeShared<QXActionMenuItem>(row.title);
+        connect(item.get(), &QXActionMenuItem::clicked, this, [this, id = row.id] {
+            Q_EMIT used();
+            FixedRows::run(id, m_user);
+        });
+        m_fixedRows.append(std::move(item));
+    }
+    updateFixedRows();
+    for (const auto signal :
+         {&QXUser::sexChanged, &QXUser::adminChanged, &QXUser::banTimeChanged, &QXUser::realIdChanged})
+        connect(m_user.get(), signal, this, &QXChatUserMenu::updateFixedRows);
+}
+
+void QXChatUserMenu::updateFixedRows()
+{
+    int position = 0;
+    for (const FixedRows::Row &row : FixedRows::describe(*m_user)) {
+        QXActionMenuItem &item = *m_fixedRows.at(position++);
+        item.setIcon(QString::fromLatin1(row.icon));
+        item.setShowed(row.showed);
+    }
+}
+
+void QXChatUserMenu::addItems()
+{
+    const QXUserMe &me = QX::app().me();
+    const bool amInCharge = me.admin() || QX::app().isSherif(me.id());
+    const bool isMember = !m_user->isGuest();
+
+    if (isMember && amInCharge)
+        addModeratorItem();
+    if (isMember && me.friends().has(m_user->id()))
+        addItem("remove_from_friends"_key, u"heart_break"_s, QXAction::RemoveFriend);
+    else if (isMember)
+        addItem("add_to_friends"_key, u"heart"_s, QXAction::AddFriend);
+    addItem("private_message"_key, u"pencil"_s, QXAction::Private);
+    if (!m_user->admin())
+        addItem("punish"_key, u"hammer"_s, QXAction::Penalty);
+    if (me.admin() && me.superadmin())
+        addItem("information"_key, u"hammer"_s, QXAction::FullInfo);
+    if (me.admin() && isMember) {
+        addItem("remove_candidate_kings"_key, u"crown"_s, QXAction::RemoveKing);
+        addItem("remove_candidate_queen"_key, u"crown"_s, QXAction::RemoveQueen);
+    }
+    if (amInCharge)
+        addItem("change_your_nickname"_key, u"layer_pencil"_s, QXAction::ChangeNick);
+    addItem("write_a_letter"_key, u"mail_16x16"_s, QXAction::Mail);
+    addItem("turn_into_an_animal"_key, u"wand_hat"_s, QXAction::AddEffect);
+}
+
+void QXChatUserMenu::addModeratorItem()
+{
+    const QX &app = QX::app();
+    const QString id = m_user->id();
+    if (app.isSherif(id))
+        addItem("remove_the_sheriff"_key, u"sherif"_s, QXAction::RemoveModer);
+    else if (app.isPermModerator(id))
+        addItem("remove_moderator"_key, u"perm_moder"_s, QXAction::RemoveModer);
+    else if (app.isModerator(id))
+        addItem("remove_moderator"_key, u"universal_mini"_s, QXAction::RemoveModer);
+    else
+        addItem("make_a_moderator"_key, u"perm_moder"_s, QXAction::AddModer);
+}
+
+void QXChatUserMenu::addItem(const TextKey &title, const QString &icon, QXAction action)
+{
+    auto item = makeShared<QXActionMenuItem>(title);
+    item->setIcon(icon);
+    connect(item.get(), &QXActionMenuItem::clicked, this, [this, action] {
+        onAction(action);
+        Q_EMIT used();
+    });
+    m_items.append(std::move(item));
+}
+
+void QXChatUserMenu::onAction(QXAction action) const
+{
+    const QString id = m_user->id();
+    switch (action) {
+    case QXAction::AddFriend:
+        QX::app().connector().addFriend(id);
+        break;
+    case QXAction::RemoveFriend:
+        break;
+    case QXAction::Penalty:
+        break;
+    case QXAction::FullInfo:
+        break;
+    case QXAction::Mail:
+        break;
+    case QXAction::ChangeNick:
+        showWithUser<QXPopUpChangeNick>(m_user);
+        break;
+    case QXAction::AddModer:
+        MenuRequests::addModer(id, Moder::perm);
+        break;
+    case QXAction::RemoveModer:
+        MenuRequests::removeModer(id);
+        break;
+    case QXAction::RemoveKing:
+    case QXAction::RemoveQueen:
+        MenuRequests::removeQueenCandidate(id, action == QXAction::RemoveKing);
+        break;
+    case QXAction::AddEffect:
+        break;
+    case QXAction::AddInvite:
+        MenuRequests::addInvite(id);
+        break;
+    case QXAction::RemoveInvite:
+        MenuRequests::removeInvite(id);
+        break;
+    case QXAction::InviteLegion:
+        MenuRequests::inviteLegion(id);
+        break;
+    case QXAction::OutLegion:
+        break;
+    default:
+        break;
+    }
+}
+
+QString QXChatUserMenu::penaltyTitle() const
+{
+    return Str::getBase("choose_a_punishment_for"_key).replace("{0}"_L1, m_user->nick());
+}
+
+#include "moc_QXChatUserMenu.cpp"

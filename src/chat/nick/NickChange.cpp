@@ -1,0 +1,30 @@
+#include "chat/nick/NickChange.h"
+
+#include "core/QX.h"
+#include "core/translator/QXTranslator.h"
+
+using namespace reply;
+
+Handler NickChange::showRefusal(Outcome unlessRefused)
+{
+    return {
+        {TooShort, text("nickname_can_not_be_shorter_3_characters"_key)},
+        {NoCoins, noCoins},
+        {InUse, text("this_nickname_already_in_use"_key)},
+        {TooLong, text("very_long_nickname"_key)},
+        {NoRights, noAdmin},
+        {ForcedOnSelf, text("you_can_not_forcibly_change_nickname_to_himself"_key)},
+        {{12, 13}, guest},
+        {otherwise, std::move(unlessRefused)},
+    };
+}
+
+void NickChange::buy(const QString &nick, Handler onReply)
+{
+    QX::app().connector().call("buyNick", std::move(onReply), nick.trimmed());
+}
+
+void NickChange::impose(const QString &nick, const QString &userId, Handler onReply)
+{
+    QX::app().connector().call("changeNick", std::move(onReply), nick.trimmed(), userId);
+}

@@ -1,0 +1,54 @@
+#include "chat/nick/QXPopUpChangeNick.h"
+
+#include "chat/nick/NickChange.h"
+#include "core/QX.h"
+#include "core/user/QXUserMe.h"
+#include "utils/WordUtils.h"
+
+namespace {
+
+constexpr int imposedNickPrice = 600;
+constexpr int maxPlainNickLength = 26;
+constexpr int maxFancyNickLength = 60;
+
+bool mayHaveFancyNick(const QString &userId)
+{
+    return QX::app().isQueen(userId) || QX::app().isSherif(userId);
+}
+
+} // namespace
+
+QString QXPopUpChangeNick::getTitle(const QString &userId)
+{
+    return Str::getBase(QX::app().isMe(userId) ? "write_your_new_nickname"_key : "change_your_nickname"_key);
+}
+
+int QXPopUpChangeNick::getPrice(int price) const
+{
+    const QX &app = QX::app();
+    if (app.me().admin())
+        return 0;
+    return app.isModerator(app.me().id()) && !app.isMe(user()->id()) ? imposedNickPrice : price;
+}
+
+QString QXPopUpChangeNick::getRestrict(const QString &userId)
+{
+    return (mayHaveFancyNick(userId) ? WordUtils::nowhite : WordUtils::baseSimbols).toString();
+}
+
+int QXPopUpChangeNick::getMaxChar(const QString &userId)
+{
+    return mayHaveFancyNick(userId) ? maxFancyNickLength : maxPlainNickLength;
+}
+
+void QXPopUpChangeNick::send(const QString &nick)
+{
+    const QX &app = QX::app();
+    reply::Handler onReply = NickChange::showRefusal(reply::closes(this));
+    if (app.me().admin() || (app.isSherif(app.me().id()) && !app.isMe(user()->id())))
+        NickChange::impose(nick, user()->id(), std::move(onReply));
+    else
+        NickChange::buy(nick, std::move(onReply));
+}
+
+#include "moc_QXPopUpChangeNick.cpp"
