@@ -56,6 +56,7 @@ void Link::releaseCalls()
         send(message);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a running handler may replace or destroy its source
 void Link::answer(const Command &command, CallHandler handler)
 {
     const auto self = shared_from_this();
