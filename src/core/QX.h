@@ -44,6 +44,7 @@ class QXTranslator;
 class QXUserMe;
 class SmilesTable;
 class TVChannels;
+class Value;
 struct PreloaderConfig;
 
 namespace rtmp {
@@ -121,6 +122,7 @@ public:
     /// What the action bar says: the watched channel, its show when there is room for it, or the application's name.
     QString getTitle() const;
     bool isAlbum() const;
+    static bool getIsAlbum(double width, double height) { return width > height; }
     static bool isEN();
     static bool isUA();
     Q_INVOKABLE void chatClickHandler();
@@ -160,6 +162,8 @@ public:
     Q_INVOKABLE bool isQueen(const QString &userId) const;
     /// Whether the signed-in user is a moderator or an administrator.
     bool isNews() const;
+    /// These editions have no adult section.
+    static bool isPorn() { return false; }
 
     // Watching
 
@@ -168,6 +172,11 @@ public:
     /// Watches the channel without asking whether the user may.
     void needPlay(const QString &channelId);
     void playAfterAccept();
+    /// The reply handler of a request that is answered with what to watch.
+    void playFromReply(const Value &result);
+    /// These editions do not step through the channels.
+    void playNext() {}
+    void playBack() {}
     /// Leaves the watched channel for the grid.
     Q_INVOKABLE void showSelectView();
     /// Shows the grid, but keeps the watched channel and the history as they are.

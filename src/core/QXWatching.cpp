@@ -40,6 +40,12 @@ void QX::playAfterAccept()
     play(m_config->transKey());
 }
 
+void QX::playFromReply(const Value &result)
+{
+    if (result.isRecord())
+        play(result["camId"].toText());
+}
+
 void QX::showSelectView()
 {
     m_navHistory->addStep(NavHistory::select);
