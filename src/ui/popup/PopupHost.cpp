@@ -1,9 +1,7 @@
 #include "ui/popup/PopupHost.h"
 
-#include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlInfo>
+#include "ui/popup/Views.h"
+
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 
@@ -12,18 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QUrl viewUrl(const QMetaObject *type)
-{
-    for (; type; type = type->superClass()) {
-        for (const QString &module : {u"Vorlano"_s, u"Vorlano/Ui"_s}) {
-            const QString path = u":/qt/qml/%1/%2View.qml"_s.arg(module, QLatin1StringView(type->className()));
-            if (QFile::exists(path))
-                return QUrl(u"qrc"_s + path);
-        }
-    }
-    return {};
-}
 
 /// Keeps a popup alive until the view that is its parent has gone, bindings and all.
 class PopupAnchor : public QObject
@@ -124,21 +110,11 @@ bool PopupHost::isOnLayer(const QXPopup *popup) const
 
 QQuickItem *PopupHost::createView(QXPopup &popup)
 {
-    QQmlEngine::setObjectOwnership(&popup, QQmlEngine::CppOwnership);
     const auto keptAlive = popup.shared_from_this();
-
-    QQmlComponent component(qmlEngine(this), viewUrl(popup.metaObject()));
-    const QVariant host = QVariant::fromValue<QObject *>(&popup);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        {{u"popup"_s, host}, {u"hostComponent"_s, host}, {u"parent"_s, QVariant::fromValue<QQuickItem *>(this)}}));
-    if (!qobject_cast<QQuickItem *>(object.get())) {
-        qmlWarning(this) << "No view for " << popup.metaObject()->className() << ": " << component.errorString();
-        return nullptr;
-    }
-
-    auto *view = static_cast<QQuickItem *>(object.release());
-    view->setParent(this);
-    new PopupAnchor(popup, view);
+    const QVariant shown = QVariant::fromValue<QObject *>(&popup);
+    QQuickItem *view = Views::create(popup, *this, {{u"popup"_s, shown}, {u"hostComponent"_s, shown}});
+    if (view)
+        new PopupAnchor(popup, view);
     return view;
 }
 
