@@ -7,6 +7,19 @@
 /// An AppTest that opens chat rooms and reads their lines. The room "-1" is shown as soon as it is opened.
 class ChatTest : public AppTest
 {
+public:
+    /// Taps the last link of the paragraph that has an action. False when there is none.
+    static bool tapLink(const RichParagraph &paragraph)
+    {
+        for (auto element = paragraph.elements.rbegin(); element != paragraph.elements.rend(); ++element) {
+            if (const auto *link = std::get_if<RichLink>(&*element); link && link->onTap) {
+                link->onTap();
+                return true;
+            }
+        }
+        return false;
+    }
+
 protected:
     static QXChat &chat() { return app().chat(); }
 
@@ -32,18 +45,6 @@ protected:
 
     static QStringList lines(const QString &roomId) { return chat().getRoom(roomId)->flow().plainLines(); }
     static QStringList shownLines() { return chat().currentRoom()->flow().plainLines(); }
-
-    /// Taps the last link of the paragraph that has an action. False when there is none.
-    static bool tapLink(const RichParagraph &paragraph)
-    {
-        for (auto element = paragraph.elements.rbegin(); element != paragraph.elements.rend(); ++element) {
-            if (const auto *link = std::get_if<RichLink>(&*element); link && link->onTap) {
-                link->onTap();
-                return true;
-            }
-        }
-        return false;
-    }
 
 private:
     double m_lineTime = records::serverTime;

@@ -27,6 +27,19 @@ Value getChatUsers(Call &call)
     return users;
 }
 
+/// Takes the id of a member, or of a channel, which clients know as a user who is always on air.
+Value getUser(Call &call)
+{
+    if (const Channel *channel = call.world.channel(call.args[0].toText()))
+        return Value::record({{"user", Value::record({{"id", channel->id()}, {"online", true}})}});
+
+    const Account *account = call.account(0);
+    if (!account)
+        return Value::record();
+    return Value::record(
+        {{"user", call.world.record(*account)}, {"camName", account->name}, {"ban", account->isLockedOut}});
+}
+
 /// Takes a user id and the name of a log.
 Value getLogSig(Call &call)
 {
@@ -42,6 +55,7 @@ Answers userAnswers()
 {
     return {
         {"logInSession", logInSession},
+        {"getUser", getUser},
         {"getChatUsers", getChatUsers},
         {"getLogSig", getLogSig, members(false)},
     };
