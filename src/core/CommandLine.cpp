@@ -35,8 +35,7 @@ std::optional<QString> asText(const QString &text)
     return text;
 }
 
-struct Option
-{
+struct Option {
     const char *name;
     const char *valueName;
     const char *description;
@@ -50,6 +49,7 @@ constexpr std::array options{
     Option{"channel-site", "URL", "The site with the channels' pictures.", &PreloaderConfig::channelSiteUrl,
            asBaseAddress},
     Option{"log-collector", "URL", "The site that keeps the logs.", &PreloaderConfig::logCollectorUrl, asBaseAddress},
+    Option{"host-page", "URL", "The service's page at the host social network.", &PreloaderConfig::hostPageUrl, asText},
     Option{"accounts-helper", "PROGRAM", "The program that lists the device's accounts and their tokens.",
            &PreloaderConfig::accountsHelper, asText},
     Option{"mode", "TEXT", "The platform mode to send to the chat server.", &PreloaderConfig::mode, asText},

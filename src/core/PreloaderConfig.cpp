@@ -14,6 +14,7 @@ PreloaderConfig PreloaderConfig::ofBuild(const QString &language)
         .dorveskSiteUrl = BuildValues::accountSite,
         .channelSiteUrl = BuildValues::channelSite,
         .logCollectorUrl = BuildValues::logCollector,
+        .hostPageUrl = BuildValues::hostPage,
         .accountsHelper = BuildValues::accountsHelper,
         .mode = {},
     };

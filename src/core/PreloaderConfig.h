@@ -4,8 +4,7 @@
 
 /// What a run is started with: the edition's language and the addresses of the service. The build gives the defaults
 /// and the command line may replace them.
-struct PreloaderConfig
-{
+struct PreloaderConfig {
     /// The build's values for the edition of that language.
     static PreloaderConfig ofBuild(const QString &language);
 
@@ -22,6 +21,9 @@ struct PreloaderConfig
     QString dorveskSiteUrl;
     QString channelSiteUrl;
     QString logCollectorUrl;
+
+    /// The service's page at the host social network.
+    QString hostPageUrl;
 
     /// The program that knows the device's accounts, if any.
     QString accountsHelper;

@@ -24,6 +24,7 @@
 #include "platform/LocalStore.h"
 #include "platform/LocaleIDs.h"
 #include "platform/Platform.h"
+#include "profile/pet/PetTable.h"
 #include "tv/QXLayout.h"
 #include "tv/shell/PopUpMainMenu.h"
 #include "tv/tvchannels/TVChannels.h"
@@ -91,6 +92,7 @@ QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory ma
     , m_connector(std::make_unique<QXTranslator>(m_makeConnection()))
     , m_fameTable(std::make_unique<QXFameTable>())
     , m_effectsTable(std::make_unique<EffectsTable>())
+    , m_petTable(std::make_unique<PetTable>())
     , m_presentTable(std::make_unique<QXPresentTable>())
     , m_tvChannels(std::make_unique<TVChannels>())
     , m_smilesTable(std::make_unique<SmilesTable>())

@@ -29,6 +29,7 @@ class ChatRoomBuffer;
 class EffectsTable;
 class NavHistory;
 class PetModel;
+class PetTable;
 class Platform;
 class QJSEngine;
 class QQmlEngine;
@@ -101,6 +102,7 @@ public:
     AccountsManager &accountsManager() const { return *m_accountsManager; }
     QXFameTable &fameTable() const { return *m_fameTable; }
     EffectsTable &effectsTable() const { return *m_effectsTable; }
+    PetTable &petTable() const { return *m_petTable; }
     QXPresentTable &presentTable() const { return *m_presentTable; }
     TVChannels &tvChannels() const { return *m_tvChannels; }
     SmilesTable &smilesTable() const { return *m_smilesTable; }
@@ -190,6 +192,8 @@ public:
     void onLogIn(int code);
     void logOut();
     void onBuyVIP(int code);
+    /// Tells a member about the VIP status.
+    void vipClickHandler();
 
 Q_SIGNALS:
     void meChanged();
@@ -234,6 +238,7 @@ private:
     std::unique_ptr<QXTranslator> m_connector;
     std::unique_ptr<QXFameTable> m_fameTable;
     std::unique_ptr<EffectsTable> m_effectsTable;
+    std::unique_ptr<PetTable> m_petTable;
     std::unique_ptr<QXPresentTable> m_presentTable;
     std::unique_ptr<TVChannels> m_tvChannels;
     std::unique_ptr<SmilesTable> m_smilesTable;

@@ -4,6 +4,7 @@
 #include "core/QXConfig.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
+#include "profile/info/PopUpBuyVIP.h"
 #include "ui/popup/QXPopuper.h"
 #include "utils/TimeUtils.h"
 
@@ -61,6 +62,14 @@ void QX::onBuyVIP(int code)
         {BuyVIPCode::Guest, reply::guest},
     };
     outcomes(code);
+}
+
+void QX::vipClickHandler()
+{
+    if (m_me->isGuest())
+        showGuest();
+    else if (!m_popuper->current<PopUpBuyVIP>())
+        m_popuper->open<PopUpBuyVIP>();
 }
 
 bool QX::isMe(const QString &userId) const

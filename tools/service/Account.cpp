@@ -46,6 +46,8 @@ Value Account::record(Time now) const
         {"vipDuration", vipDuration.count()},
         {"banTime", banSeconds(now)},
     });
+    if (owner)
+        record.set(u"isAnonim"_s, true);
     for (const Value::Entry &entry : extra.entries())
         record.set(entry.key, entry.value);
     return record;

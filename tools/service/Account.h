@@ -85,6 +85,8 @@ struct Account {
 
     Ban ban;
     Effect effect;
+    /// Who is behind an anonymous account.
+    const Account *owner = nullptr;
     QList<Account *> friends;
     QList<Letter> letters;
     QList<Present> presents;

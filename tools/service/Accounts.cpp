@@ -84,6 +84,8 @@ void Accounts::addSeeded(const Value &row, Time now)
     account.reputation = row["reputation"].toInt();
     account.recommendations = row["recommendations"].toInt();
     account.lastSeen = now - Seed::duration(row["seen"]);
+    if (row.has("owner"))
+        account.owner = &named(row["owner"].toText());
     if (row.has("vip")) {
         account.vipSince = now;
         account.vipDuration = Seed::duration(row["vip"]);

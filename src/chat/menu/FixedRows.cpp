@@ -7,6 +7,8 @@
 #include "core/user/QXUserMe.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "profile/admin/PopUpUserEdit.h"
+#include "profile/info/PopUpUserInfo.h"
 
 #include <QUrl>
 
@@ -69,6 +71,7 @@ void FixedRows::run(Id row, const QXUserPtr &user)
 {
     switch (row) {
     case Id::Info:
+        showWithUser<PopUpUserInfo>(user);
         break;
     case Id::Present:
         break;
@@ -94,6 +97,7 @@ void FixedRows::run(Id row, const QXUserPtr &user)
         MenuRequests::addModer(user->id(), Moder::sherif);
         break;
     case Id::Edit:
+        showWithUserId<PopUpUserEdit>(user);
         break;
     case Id::Logs:
         break;

@@ -6,6 +6,9 @@
 #include "chat/nick/QXPopUpChangeNick.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
+#include "profile/admin/QXPopUpUserInfo.h"
+#include "profile/friends/QXPopUpRemoveFriendAccept.h"
+#include "profile/mail/QXPopUpWriteMail.h"
 #include "utils/Str.h"
 
 using namespace Qt::StringLiterals;
@@ -113,12 +116,15 @@ void QXChatUserMenu::onAction(QXAction action) const
         QX::app().connector().addFriend(id);
         break;
     case QXAction::RemoveFriend:
+        showWithUser<QXPopUpRemoveFriendAccept>(m_user);
         break;
     case QXAction::Penalty:
         break;
     case QXAction::FullInfo:
+        showWithUserId<QXPopUpUserInfo>(m_user);
         break;
     case QXAction::Mail:
+        showWithUser<QXPopUpWriteMail>(m_user);
         break;
     case QXAction::ChangeNick:
         showWithUser<QXPopUpChangeNick>(m_user);

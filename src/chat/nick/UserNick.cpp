@@ -7,6 +7,8 @@
 #include "core/user/QXUserMe.h"
 #include "platform/Bundles.h"
 #include "platform/Platform.h"
+#include "profile/PopUpMeUserInfo.h"
+#include "profile/info/PopUpShowAnonim.h"
 #include "utils/Str.h"
 
 using namespace Qt::StringLiterals;
@@ -104,12 +106,14 @@ void UserNick::showMenu() const
         app.menuShower().show(user.get());
 }
 
-void UserNick::showAnonim([[maybe_unused]] const QXUserPtr &user)
+void UserNick::showAnonim(const QXUserPtr &user)
 {
+    showWithUser<PopUpShowAnonim>(user);
 }
 
 void UserNick::showOwnProfile()
 {
+    QX::app().popuper().open<PopUpMeUserInfo>();
 }
 
 #include "moc_UserNick.cpp"

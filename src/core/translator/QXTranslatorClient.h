@@ -79,6 +79,7 @@ private:
 
     // Elections, moderation, effects, recommendations, bans and pets: QXTranslatorClientCommunity.cpp
     static Callbacks communityCallbacks();
+    void petBeaten(const Value &pet, const QXUserPtr &attacker, bool defended, int fame, bool escaped);
     void updateBanTime(int seconds, const Value &banUser);
 
     Callbacks m_callbacks;

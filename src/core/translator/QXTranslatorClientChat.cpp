@@ -5,7 +5,11 @@
 #include "core/QX.h"
 #include "core/translator/QXTranslatorClient.h"
 #include "core/user/QXUserMe.h"
+#include "profile/PopUpMeUserInfo.h"
+#include "profile/friends/BoxFriends.h"
+#include "profile/mail/BoxMails.h"
 #include "tv/tvchannels/TVChannels.h"
+#include "ui/popup/QXPopuper.h"
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
 
@@ -26,6 +30,12 @@ constexpr QLatin1String tipsChannelId{"1000000"};
 QXChat &chat()
 {
     return QX::app().chat();
+}
+
+/// Null unless it is the current popup.
+const PopUpMeUserInfo *ownProfile()
+{
+    return QX::app().popuper().current<PopUpMeUserInfo>();
 }
 
 /// Whether the line concerns the user so much that it goes to the room shown, whichever room it was sent to.
@@ -164,9 +174,11 @@ void QXTranslatorClient::unbanEnemy(const QXUserPtr &user, const QXUserPtr &libe
     chat().addToCurrentRoom(message);
 }
 
-void QXTranslatorClient::onAddMail(const Value & /*mail*/, int mailCount, const QString & /*mailId*/)
+void QXTranslatorClient::onAddMail(const Value &mail, int mailCount, const QString &mailId)
 {
     QX::app().me().setMailCount(mailCount);
+    if (const PopUpMeUserInfo *profile = ownProfile(); profile && profile->mails())
+        profile->mails()->addMail(QXMailModel::createFromFMS(mail, mailId));
 }
 
 void QXTranslatorClient::onRemoveMail(const QString & /*mailId*/, int mailCount)
@@ -185,6 +197,8 @@ void QXTranslatorClient::removeFriend(const QString &userId)
 {
     QXUserMe &me = QX::app().me();
     me.setFriends(me.friends().remove(userId));
+    if (const PopUpMeUserInfo *profile = ownProfile(); profile && profile->friends())
+        profile->friends()->removeFriend(userId);
 }
 
 void QXTranslatorClient::updateRealFriendsCount(int count)

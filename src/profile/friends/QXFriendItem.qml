@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlano
+import Vorlano.Ui
+
+// A friend, and whether they are online. The row is higher in a narrow list, for a finger.
+ListRow {
+    id: root
+
+    required property QXUser item
+
+    function getTextColor(online: bool): color {
+        return online ? "#578200" : "#b23f00";
+    }
+
+    objectName: "friend:" + item.id
+    height: width < 480 ? Theme.touchSize : 30
+    verticalPadding: 0
+    clickable: true
+    text: `${nick.text}, ${status.text}`
+
+    QXUserNick {
+        id: nick
+
+        user: root.item
+        fontSize: Theme.fontBase
+    }
+
+    LineLabel {
+        id: status
+
+        Layout.minimumWidth: implicitWidth
+        text: root.item.online ? qsTrId("profile_online") : qsTrId("profile_offline")
+        styleName: StyleName.small
+        // Raised to stand out from the dark theme, as the nick is.
+        color: Qt.lighter(root.getTextColor(root.item.online), 1.6)
+        horizontalAlignment: Text.AlignRight
+    }
+}

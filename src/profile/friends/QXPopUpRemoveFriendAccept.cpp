@@ -1,0 +1,17 @@
+#include "profile/friends/QXPopUpRemoveFriendAccept.h"
+
+#include "core/QX.h"
+#include "core/translator/QXTranslator.h"
+
+QXPopUpRemoveFriendAccept::QXPopUpRemoveFriendAccept()
+    : m_user(QXUser::createFromFMS({}))
+{
+}
+
+void QXPopUpRemoveFriendAccept::accept()
+{
+    QX::app().connector().removeFriend(user()->id());
+    hide();
+}
+
+#include "moc_QXPopUpRemoveFriendAccept.cpp"

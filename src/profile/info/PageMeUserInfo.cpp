@@ -1,0 +1,53 @@
+#include "profile/info/PageMeUserInfo.h"
+
+#include "chat/menu/QXMenuShower.h"
+#include "chat/nick/NickChange.h"
+#include "core/PreloaderConfig.h"
+#include "core/QX.h"
+#include "core/QXConfig.h"
+#include "core/translator/QXTranslator.h"
+#include "core/user/QXUserMe.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "profile/info/PopUpBuyVIP.h"
+#include "ui/popup/QXPopuper.h"
+#include "utils/WordUtils.h"
+
+using namespace Qt::StringLiterals;
+
+void PageMeUserInfo::buyNick(const QString &nick)
+{
+    const reply::Handler onAccepted{{NickChange::Bought, reply::text("nickname_has_changed"_key)}};
+    NickChange::buy(nick, NickChange::showRefusal(onAccepted));
+}
+
+QString PageMeUserInfo::getRestrict(const QString &userId)
+{
+    return (QX::app().isQueen(userId) ? WordUtils::nowhite : WordUtils::baseSimbols).toString();
+}
+
+void PageMeUserInfo::chooseSex(bool female)
+{
+    QX::app().connector().call("setSex", {}, female);
+    QX::app().me().setSex(female);
+}
+
+void PageMeUserInfo::openProfileEditor()
+{
+    const QX &app = QX::app();
+    const QString query = QString::fromLatin1(Http::encode({{u"session_id"_s, app.config().sessionId()}}));
+    Platform::current().device().openAddress(QUrl(app.preloaderConfig().dorveskSiteUrl + u"lk/edit?"_s + query));
+}
+
+void PageMeUserInfo::showVIP()
+{
+    QX::app().popuper().open<PopUpBuyVIP>();
+}
+
+void PageMeUserInfo::onClickAvatar()
+{
+    QX::app().menuShower().play(QX::app().me().id());
+}
+
+#include "moc_PageMeUserInfo.cpp"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "profile/info/PhotoUpload.h"
+#include "ui/popup/PopupPage.h"
+
+/// The first page of the user's own profile: their standing, a new nick, their sex, and the ways to the site's profile
+/// editor and to the VIP status.
+class PageMeUserInfo : public PopupPage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Pages are built by their popup")
+
+public:
+    Q_INVOKABLE static void buyNick(const QString &nick);
+    /// The characters that this user may type into a nick, as a pattern of WordUtils.
+    Q_INVOKABLE static QString getRestrict(const QString &userId);
+    Q_INVOKABLE static void chooseSex(bool female);
+    Q_INVOKABLE static void openProfileEditor();
+    Q_INVOKABLE static void showVIP();
+
+    /// What a tap on the user's photo would do: watches their own channel. No control leads here.
+    static void onClickAvatar();
+    /// No control leads here either.
+    PhotoUpload &photoUpload() { return m_photoUpload; }
+
+private:
+    PhotoUpload m_photoUpload;
+};

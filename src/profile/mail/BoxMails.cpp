@@ -1,0 +1,77 @@
+#include "profile/mail/BoxMails.h"
+
+#include "core/QX.h"
+#include "core/translator/QXTranslator.h"
+#include "core/user/QXUserMe.h"
+#include "profile/mail/QXpopUpReadMail.h"
+#include "ui/popup/QXPopuper.h"
+
+void BoxMails::showAll()
+{
+    setState(Loading);
+    setLoadAll(true);
+    QX::app().connector().call("getMails", reply::ifAlive(this, &BoxMails::onGetMails));
+}
+
+void BoxMails::open(QXMailModel *mail)
+{
+    if (!mail->isRead()) {
+        mail->setIsRead(true);
+        QXUserMe &me = QX::app().me();
+        me.setMailCount(std::max(me.mailCount(), 1) - 1);
+    }
+    const auto reader = makeShared<QXpopUpReadMail>();
+    reader->setMail(mail->shared_from_this());
+    QX::app().popuper().show(reader);
+}
+
+void BoxMails::remove(const QString &mailId)
+{
+    QX::app().connector().call("removeMail", {}, mailId);
+    for (int row = m_provider.count() - 1; row >= 0; --row) {
+        if (m_provider.at(row)->id() == mailId) {
+            m_provider.removeAt(row);
+            setNumMails(numMails() - 1);
+            return;
+        }
+    }
+}
+
+void BoxMails::addMail(std::shared_ptr<QXMailModel> mail)
+{
+    m_provider.insert(0, std::move(mail));
+    if (state() == Empty)
+        setState(Normal);
+}
+
+void BoxMails::created()
+{
+    QX::app().connector().call("getNewMails", reply::ifAlive(this, &BoxMails::onGetNewMails));
+}
+
+void BoxMails::onGetNewMails(const Value &records)
+{
+    if (records.size() == 0)
+        showAll();
+    else
+        list(records);
+}
+
+void BoxMails::onGetMails(const Value &records)
+{
+    list(records);
+    setNumMails(m_provider.count());
+}
+
+void BoxMails::list(const Value &records)
+{
+    std::vector<std::shared_ptr<QXMailModel>> mails;
+    for (const Value::Entry &entry : records.entries())
+        mails.push_back(QXMailModel::createFromFMS(entry.value, entry.key));
+    std::stable_sort(mails.begin(), mails.end(),
+                     [](const auto &a, const auto &b) { return a->timestamp() > b->timestamp(); });
+    m_provider.assign(std::move(mails));
+    setState(m_provider.count() == 0 ? Empty : Normal);
+}
+
+#include "moc_BoxMails.cpp"

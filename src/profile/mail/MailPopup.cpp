@@ -1,0 +1,49 @@
+#include "profile/mail/MailPopup.h"
+
+#include "core/QX.h"
+#include "core/translator/QXTranslator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype nickAndTitleLength = 50;
+constexpr auto ellipsis = "..."_L1;
+
+void onSendMail(const Value &result)
+{
+    using namespace reply;
+    constexpr int tooFewCoins = 1;
+    const Handler outcomes{
+        {tooFewCoins, noCoins},
+        {2, text("you_cant_write_messages_when_banned"_key)},
+        {{8, 9}, guest},
+    };
+    outcomes(result.toBool() ? result : tooFewCoins);
+}
+
+} // namespace
+
+QString MailPopup::cropStr(const QString &text) const
+{
+    const qsizetype limit = nickAndTitleLength - recipient().nick().size();
+    QString start = text.trimmed();
+    if (start.size() <= limit)
+        return start;
+    start.truncate(std::max<qsizetype>(limit - ellipsis.size(), 0));
+    if (!start.isEmpty() && start.back().isHighSurrogate())
+        start.chop(1);
+    return start + ellipsis;
+}
+
+void MailPopup::send(const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        QX::app().showSystemPopUp(Str::getBase("it_is_unable_to_send_empty_message"_key));
+        return;
+    }
+    QX::app().connector().call("sendMail", onSendMail, recipient().id(), cropStr(text), bodyOf(text));
+    hide();
+}
+
+#include "moc_MailPopup.cpp"

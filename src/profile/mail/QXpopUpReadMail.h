@@ -1,0 +1,34 @@
+#pragma once
+
+#include "profile/mail/MailPopup.h"
+#include "profile/mail/QXMailModel.h"
+#include "ui/richtext/RichFlow.h"
+
+/// Fetches a letter's body, shows it as the chat shows a line, and takes a reply. The reply goes out trimmed, with its
+/// typed emoticons turned into codes.
+class QXpopUpReadMail : public MailPopup
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Popups are opened through QXPopuper")
+    OBSERVABLE_SHARED(QXMailModel, mail, setMail)
+    OBSERVABLE(bool, loading, setLoading, true)
+    Q_PROPERTY(RichFlow *body READ body CONSTANT)
+
+public:
+    QXpopUpReadMail();
+
+    RichFlow *body() { return &m_body; }
+    /// A letter of one's own is followed by another, not replied to.
+    Q_INVOKABLE static QString getSendButTitle(bool isMe);
+
+protected:
+    void created() override;
+    const QXUser &recipient() const override { return *mail()->user(); }
+    QString bodyOf(const QString &text) const override;
+
+private:
+    void onGetMailBody(const Value &result);
+
+    RichFlow m_body{this};
+};
