@@ -23,9 +23,10 @@ void QX::play(const QString &channelId)
 
 bool QX::isAdmitted(const QString &channelId) const
 {
-    // An id that the table lacks is a member's broadcast, about which the server decides.
+    // An id that the table lacks is a member's broadcast, which is for members; the server decides the rest.
     const TVChannel *channel = m_tvChannels->getChannel(channelId);
-    return !channel || channel->level() <= TVChannel::openLevel || m_me->isVIP() || isNews();
+    const bool isOpen = channel ? channel->level() <= TVChannel::openLevel : !m_me->isGuest();
+    return isOpen || m_me->isVIP() || isNews();
 }
 
 void QX::needPlay(const QString &channelId)

@@ -10,7 +10,7 @@ Rectangle {
     property bool floating
 
     radius: floating ? Theme.spacingLarge : 0
-    color: floating ? Qt.alpha(Theme.ground, 0.9) : Theme.ground
+    color: Theme.ground
 
     // Keeps taps from the picture beneath.
     MouseArea {

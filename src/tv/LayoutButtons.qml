@@ -11,6 +11,10 @@ Rectangle {
     property bool watching
     property bool floating
 
+    function getTitleQuality(isHigh: bool): string {
+        return isHigh ? qsTrId("lower_quality") : qsTrId("improve_quality");
+    }
+
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
     radius: floating ? Theme.radiusLarge : 0
@@ -27,7 +31,7 @@ Rectangle {
 
         LayoutButton {
             objectName: "gridButton"
-            glyph: Glyph.Grid
+            glyph: Glyph.Tiles
             label: qsTrId("tv_channels")
             color: root.watching ? Theme.text : Theme.accent
             onClicked: QX.showSelectView()
@@ -37,7 +41,7 @@ Rectangle {
             objectName: "qualityButton"
             visible: root.watching && root.layout.offersQuality
             glyph: Glyph.Quality
-            label: root.layout.getTitleQuality(QX.config.streamQuality)
+            label: root.getTitleQuality(QX.config.streamQuality)
             color: QX.config.streamQuality ? Theme.gold : Theme.text
             onClicked: root.layout.toggleQuality()
         }

@@ -12,7 +12,6 @@
 #include "tv/tvchannels/ViewSelectTVChannel.h"
 #include "ui/drawing/DPIUtils.h"
 #include "ui/popup/QXPopuper.h"
-#include "utils/Str.h"
 
 namespace {
 
@@ -54,19 +53,14 @@ bool QXLayout::offersQuality()
     return isSelectQuality(QX::app().config().transKey());
 }
 
-QString QXLayout::getTitleQuality(bool isHigh)
-{
-    return Str::getBase(isHigh ? "lower_quality"_key : "improve_quality"_key);
-}
-
 int QXLayout::getChatHeight(bool isHidden, double layoutHeight)
 {
     return isHidden ? hiddenChatHeight : int(layoutHeight * chatShareOfHeight);
 }
 
-int QXLayout::getGap(bool isAlbum, bool isWatching, int overlap)
+int QXLayout::getGap(bool isWide, bool isWatching, int overlap)
 {
-    return isAlbum && isWatching ? -overlap : int(DPIUtils::mmToPx(gapMillimetres));
+    return isWide && isWatching ? -overlap : int(DPIUtils::mmToPx(gapMillimetres));
 }
 
 void QXLayout::toggleQuality()

@@ -45,11 +45,10 @@ public:
     static bool isSelectQuality(const QString &channelId);
     /// The same for the watched channel.
     static bool offersQuality();
-    Q_INVOKABLE static QString getTitleQuality(bool isHigh);
 
     Q_INVOKABLE static int getChatHeight(bool isHidden, double layoutHeight);
     /// The spacing of the stacked children, which overlap when both conditions hold.
-    Q_INVOKABLE static int getGap(bool isAlbum, bool isWatching, int overlap);
+    Q_INVOKABLE static int getGap(bool isWide, bool isWatching, int overlap);
 
     Q_INVOKABLE void toggleQuality();
     Q_INVOKABLE static void exit();

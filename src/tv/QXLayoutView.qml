@@ -11,7 +11,9 @@ Item {
     required property QXLayout layout
 
     readonly property bool watching: layout.state === QXLayout.Sosed
-    readonly property int gap: layout.getGap(QX.isAlbum, watching, vgroup.height)
+    // On its side, and with room for the chat beside the buttons.
+    readonly property bool wide: QX.isAlbum && width >= 600
+    readonly property int gap: layout.getGap(wide, watching, vgroup.height)
     readonly property bool floating: gap < 0
     readonly property int margin: floating ? Theme.spacing : 0
     readonly property int floatingChatWidth: 420
@@ -39,7 +41,7 @@ Item {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        columns: QX.isAlbum ? 2 : 1
+        columns: root.wide ? 2 : 1
         rowSpacing: 0
         columnSpacing: 0
 

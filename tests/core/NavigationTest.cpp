@@ -44,8 +44,12 @@ TEST_F(NavigationTest, AChannelAboveLevelOneIsForVipsAndStaff)
     }
 }
 
-TEST_F(NavigationTest, AnIdThatIsNoChannelIsLeftToTheServer)
+TEST_F(NavigationTest, AnIdThatIsNoChannelIsOpenToMembersOnly)
 {
+    app().play(records::idOf("Борис"));
+    EXPECT_EQ(shown(), guestNotice());
+
+    signIn();
     app().play(records::idOf("Борис"));
     EXPECT_EQ(watched(), records::idOf("Борис"));
 }

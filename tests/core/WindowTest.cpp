@@ -31,7 +31,8 @@ TEST_F(WindowTest, TheStartUpPictureSuitsTheScreen)
 {
     TestWindow scene;
     QQuickItem *splash = scene.load(u"DynamicSplashScreenImage {}"_s);
-    for (const auto &[resolution, name] : {std::pair{919, "splash_small"}, {920, "splash_medium"}, {1000, "splash_large"}}) {
+    for (const auto &[resolution, name] :
+         {std::pair{919, "splash_small"}, {920, "splash_medium"}, {1000, "splash_large"}}) {
         splash->setProperty("resolution", resolution);
         EXPECT_EQ(splash->property("source").toUrl(), Assets::url(name));
     }
@@ -64,7 +65,7 @@ TEST_F(WindowTest, TheActionBarFollowsTheChannelAndItsShow)
 
     app().play(u"2"_s);
     EXPECT_EQ(title(), u"Спорт"_s) << "a channel that names no show";
-    app().play(records::idOf(u"Борис"_s));
+    app().needPlay(records::idOf(u"Борис"_s));
     EXPECT_EQ(title(), u"Vorlano"_s);
 }
 

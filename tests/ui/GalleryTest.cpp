@@ -44,7 +44,7 @@ TEST_F(KitGallery, Buttons)
         ButtonRow { RealPriceBut { title: "Смотреть"; price: "12" } QXPriceBut { title: "Даром" } }
         ButtonRow { PriceButton { label: "Отправить"; price: "1" } MoneyButton { label: "Монеты"; color: Theme.gold } }
         RowLayout {
-            FlatButton { label: "Каналы"; glyph: Glyph.Grid }
+            FlatButton { label: "Каналы"; glyph: Glyph.Tiles }
             FlatBut { icon.source: Assets.url("thumb_up") }
             IconBackButtonSkin {}
             IconChatButtonSkin { down: true }

@@ -28,6 +28,7 @@ Site::Site(World &world)
 HttpResponse Site::answer(const HttpRequest &request)
 {
     static const QRegularExpression picturePath(uR"(^/images/channels_(?:ru|ua)/(\w+)\.jpg$)"_s);
+    static const QRegularExpression agreementPath(u"^/mainpage/page/contract_(ru|uk)$"_s);
 
     if (request.path == u"/oauth/gg")
         return tradeToken(request);
@@ -35,6 +36,8 @@ HttpResponse Site::answer(const HttpRequest &request)
         return serveLog(request);
     if (const QRegularExpressionMatch match = picturePath.match(request.path); match.hasMatch())
         return servePicture(match.captured(1));
+    if (const QRegularExpressionMatch match = agreementPath.match(request.path); match.hasMatch())
+        return serveAgreement(match.captured(1));
     return {404, "text/plain", "Vorlano's local service has no such page.\n"};
 }
 
@@ -56,6 +59,14 @@ HttpResponse Site::serveLog(const HttpRequest &request) const
         return {forbidden};
     const QStringList lines = m_world.logs().lines(ticket["user"].toText(), ticket["log"].toText());
     return HttpResponse::ok("text/plain; charset=utf-8", lines.join(u"\r\n"_s).toUtf8());
+}
+
+HttpResponse Site::serveAgreement(const QString &language) const
+{
+    QStringList paragraphs;
+    for (const Value &row : m_world.seed().rows(u"agreement"_s))
+        paragraphs << row[language].toText();
+    return HttpResponse::ok("text/plain; charset=utf-8", paragraphs.join(u"\n\n"_s).toUtf8());
 }
 
 HttpResponse Site::servePicture(const QString &channelId)

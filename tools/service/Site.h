@@ -21,6 +21,7 @@ private:
     HttpResponse answer(const HttpRequest &request);
     HttpResponse tradeToken(const HttpRequest &request) const;
     HttpResponse serveLog(const HttpRequest &request) const;
+    HttpResponse serveAgreement(const QString &language) const;
     HttpResponse servePicture(const QString &channelId);
 
     World &m_world;

@@ -75,7 +75,21 @@ private:
 
     // Broadcasts, sub-cameras, invitations and the room lock: QXTranslatorClientBroadcasts.cpp
     static Callbacks broadcastCallbacks();
+    void removeFromPayedTrans(const QString &broadcastId, int price);
+    void changePriceTrans(const QXUserPtr &broadcaster, int price, bool ask);
+    void noManeyForViewPorn();
+    void noManeyForPorn();
+    void updateCameraBanTime(int seconds, bool banned, const QXUserPtr &banUser);
+    void onQuestSubCam(const QXUserPtr &requester);
+    void onMeQuestSubCam(const QXUserPtr &awaited);
+    void onUnquestSubCam(const QString &requesterId);
+    void onMeUnquestSubCam(const QString &nick, bool accepted);
+    void onAddMeInvite(const QXUserPtr &inviter);
+    void onRemoveMeInvite(const QXUserPtr &inviter);
+    void onAddInvite(const QString &userId);
+    void onRemoveInvite(const QString &userId);
     void onLock(bool locked, const Value &invites);
+    void onNoMoneyForLock();
 
     // Elections, moderation, effects, recommendations, bans and pets: QXTranslatorClientCommunity.cpp
     static Callbacks communityCallbacks();

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Vorlano
 import Vorlano.Ui
 
@@ -29,8 +28,8 @@ QXPopupSkin {
         loading: root.popup.isLoading
         loadingText: root.popup.notice
         emptyText: root.popup.notice
-        onHeightChanged: Qt.callLater(root.scrollToPresent)
-        onCountChanged: Qt.callLater(root.scrollToPresent)
+        onHeightChanged: root.scrollToPresent()
+        onCountChanged: root.scrollToPresent()
 
         delegate: TVShowRow {
             required property int index

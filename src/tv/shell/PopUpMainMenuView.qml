@@ -19,7 +19,7 @@ QXPopupSkin {
 
     MainMenuEntry {
         objectName: "grid"
-        glyph: Glyph.Grid
+        glyph: Glyph.Tiles
         text: qsTrId("tv_all_channels")
         onClicked: root.popup.openGrid()
     }

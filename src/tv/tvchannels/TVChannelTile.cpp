@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 TVChannelTile::TVChannelTile(QObject *parent)
     : QObject(parent)
 {
-    connect(this, &TVChannelTile::onStageChanged, this, [this] { m_timer.setOnStage(onStage()); });
+    connect(this, &TVChannelTile::isShownChanged, this, [this] { m_timer.setOnStage(isShown()); });
     connect(this, &TVChannelTile::channelChanged, this, &TVChannelTile::refresh);
     connect(&QX::app(), &QX::loggedIn, this, &TVChannelTile::refresh);
     connect(&QX::app().tvChannels(), &TVChannels::imported, this, &TVChannelTile::refresh);

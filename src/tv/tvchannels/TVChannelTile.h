@@ -9,8 +9,8 @@ class TVChannelTile : public QObject
     Q_OBJECT
     QML_ELEMENT
     OBSERVABLE(TVChannel *, channel, setChannel, nullptr)
-    /// While it is on the stage the tile looks every second whether the user's VIP status has begun or ended.
-    OBSERVABLE(bool, onStage, setOnStage)
+    /// While it is shown, the tile looks every second whether the user's VIP status has begun or ended.
+    OBSERVABLE(bool, isShown, setIsShown)
 
     OBSERVABLE(bool, isForVIP, setIsForVIP)
     OBSERVABLE(bool, isLocked, setIsLocked)

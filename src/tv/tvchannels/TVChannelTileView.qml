@@ -25,7 +25,7 @@ ButtonBase {
         id: tile
 
         channel: root.channel
-        onStage: root.visible
+        isShown: root.visible
     }
 
     ToolTipArea {
@@ -53,7 +53,7 @@ ButtonBase {
                 width: 48
                 height: 48
                 visible: !loader.isLoaded
-                shape: Glyph.Screen
+                shape: Glyph.Television
                 color: Theme.outline
             }
 

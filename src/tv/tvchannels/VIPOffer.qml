@@ -25,7 +25,7 @@ GridLayout {
             anchors.centerIn: parent
             width: 40
             height: 40
-            shape: Glyph.Screen
+            shape: Glyph.Television
             color: Theme.outline
         }
 

@@ -11,7 +11,7 @@ GridView {
     required property ViewSelectTVChannel grid
 
     readonly property int columnWidth: grid.getColumnWidth(width)
-    readonly property int captionHeight: 42
+    readonly property int captionHeight: 46
 
     objectName: "channelGrid"
     model: grid.camsProvider

@@ -60,8 +60,6 @@ Strokes strokesOf(Glyph::Shape shape)
         return s.arc({12, 12}, 9).line({{12, 7}, {12, 12}, {15.5, 14}});
     case Glyph::Close:
         return s.line({{6, 6}, {18, 18}}).line({{18, 6}, {6, 18}});
-    case Glyph::Grid:
-        return s.box({4, 4, 6, 6}, 1).box({14, 4, 6, 6}, 1).box({4, 14, 6, 6}, 1).box({14, 14, 6, 6}, 1);
     case Glyph::Info:
         return s.arc({12, 12}, 9.5).dot(12, 7.8).line({{12, 11.5}, {12, 16.5}});
     case Glyph::List:
@@ -86,12 +84,14 @@ Strokes strokesOf(Glyph::Shape shape)
             .line({{9.5, 6}, {9.5, 18}})
             .line({{16, 6}, {14, 6}, {14, 18}, {16, 18}})
             .arc({16, 12}, 6, -90, 180);
-    case Glyph::Screen:
-        return s.box({3, 7, 18, 13}, 2.5).line({{8, 3}, {12, 7}, {16, 3}});
     case Glyph::Send:
         return s.line({{7, 12}, {4, 4}, {21, 12}, {4, 20}, {7, 12}, {13, 12}});
     case Glyph::Spinner:
         return s.arc({12, 12}, 9.5, 90, 270);
+    case Glyph::Television:
+        return s.box({3, 7, 18, 13}, 2.5).line({{8, 3}, {12, 7}, {16, 3}});
+    case Glyph::Tiles:
+        return s.box({4, 4, 6, 6}, 1).box({14, 4, 6, 6}, 1).box({4, 14, 6, 6}, 1).box({14, 14, 6, 6}, 1);
     case Glyph::Tray:
         return s.line({{3, 13}, {6, 5}, {18, 5}, {21, 13}, {21, 19}, {3, 19}, {3, 13}})
             .line({{3, 13}, {8, 13}, {10, 15.5}, {14, 15.5}, {16, 13}, {21, 13}});

@@ -16,7 +16,7 @@ TEST_F(Quality, IsOfferedOnlyWhileAChannelWithBothIsWatched)
     EXPECT_TRUE(window().find("qualityButton"));
     app().tvChannels().importFMS(Value::record({{"1", records::channel(u"Первый"_s, {{"lq", false}})}}));
     EXPECT_FALSE(window().find("qualityButton"));
-    app().play(u"unknown"_s);
+    app().needPlay(u"unknown"_s);
     EXPECT_FALSE(window().find("qualityButton"));
 }
 
