@@ -114,7 +114,7 @@ std::optional<Value> ChatServer::answer(Client &client, const QString &name, con
     ++m_callCount;
     const auto found = m_answers.constFind(name);
     if (found == m_answers.constEnd()) {
-        qInfo() << "The local service has no answer to" << name;
+        qInfo() << "no answer to the call" << name;
         return std::nullopt;
     }
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <csignal>
+#include <malloc.h>
 #include <sys/signalfd.h>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,27 @@ int catchEndingSignals()
         sigaddset(&ending, signal);
     sigprocmask(SIG_BLOCK, &ending, nullptr);
     return signalfd(-1, &ending, SFD_CLOEXEC);
+}
+
+/// Left to itself the allocator gives every video frame back to the kernel, and faulting the next one in takes longer
+/// than painting it.
+void keepFreedFrames()
+{
+    constexpr int moreThanAFrame = 8 << 20;
+    mallopt(M_MMAP_THRESHOLD, moreThanAFrame);
+    mallopt(M_TRIM_THRESHOLD, 4 * moreThanAFrame);
+}
+
+/// The pictures need fonts, and so a GUI application, but no display.
+void doWithoutDisplay()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    // Qt looks for a display even so, and remarks on it where XDG_RUNTIME_DIR is not set.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        if (!message.contains(u"XDG_RUNTIME_DIR"))
+            print({false, message});
+    });
 }
 
 void describeOptions(QCommandLineParser &parser)
@@ -85,6 +107,7 @@ int serve(const QCommandLineParser &parser)
     QSocketNotifier ending(catchEndingSignals(), QSocketNotifier::Read);
     QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
 
+    keepFreedFrames();
     SystemClock clock;
     Service service(clock, options);
     service.chat().setTunnelOnly(parser.isSet(u"tunnel-only"_s));
@@ -103,9 +126,7 @@ int serve(const QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
-    // The pictures need fonts, and so a GUI application, but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_QPA_PLATFORMTHEME");
+    doWithoutDisplay();
     const QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VORLANO_VERSION));
 

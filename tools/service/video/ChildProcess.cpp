@@ -1,6 +1,7 @@
 #include "service/video/ChildProcess.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@ ChildProcess::ChildProcess(Rights rights)
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        // Raw video crawls through a pipe of the usual size.
+        fcntl(STDIN_FILENO, F_SETPIPE_SZ, 1 << 20);
         // These fail for every user but a real root, and those have nothing to give up.
         if (rights == Rights::NotRoot && setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) != 0)
             _exit(EXIT_FAILURE);

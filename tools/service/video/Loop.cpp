@@ -4,6 +4,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QtConcurrentMap>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +19,9 @@ constexpr int framesPerSecond = 25;
 constexpr int seconds = 8;
 constexpr int frameCount = seconds * framesPerSecond;
 constexpr int soundFrameCount = seconds * 48000 / 1024;
+/// So many frames are painted side by side while those before them go to the encoder.
+constexpr int batchSize = 5;
+static_assert(frameCount % batchSize == 0);
 
 QByteArrayView pixelsOf(const QImage &image)
 {
@@ -43,8 +49,9 @@ Loop::Loop(const Channel &channel, bool highQuality, const QString &cacheFolder)
     m_path = u"%1/%2-%3.flv"_s.arg(cacheFolder, nameOf(channel, highQuality),
                                    QString::fromLatin1(recipe.result().toHex().left(8)));
 
-    connect(&m_encoder, &QProcess::started, this, &Loop::writeFrame);
-    connect(&m_encoder, &QProcess::bytesWritten, this, &Loop::writeFrame);
+    connect(&m_encoder, &QProcess::started, this, &Loop::paintBatch);
+    connect(&m_batch, &QFutureWatcherBase::finished, this, &Loop::writeBatch);
+    connect(&m_encoder, &QProcess::bytesWritten, this, &Loop::writeBatch);
     connect(&m_encoder, &QProcess::finished, this, &Loop::finish);
 }
 
@@ -52,6 +59,7 @@ Loop::~Loop()
 {
     m_encoder.disconnect(this);
     m_encoder.close();
+    m_batch.waitForFinished();
     QFile::remove(unfinishedPath());
 }
 
@@ -81,7 +89,7 @@ QStringList Loop::encoderArguments() const
                                 .arg(m_size.height())
                                 .arg(framesPerSecond);
     const QString coding =
-        u"-c:v libx264 -preset veryfast -crf 21 -pix_fmt yuv420p -colorspace smpte170m -bf 0 -g %1 "
+        u"-c:v libx264 -preset superfast -threads 2 -crf 22 -pix_fmt yuv420p -colorspace smpte170m -bf 0 -g %1 "
         "-sc_threshold 0 -c:a aac -b:a 64k -t %2 -bsf:a noise=drop=gte(n\\,%3) -f flv -y"_s.arg(framesPerSecond)
             .arg(seconds)
             .arg(soundFrameCount);
@@ -94,13 +102,28 @@ QString Loop::unfinishedPath() const
     return u"%1.%2"_s.arg(m_path).arg(QCoreApplication::applicationPid());
 }
 
-void Loop::writeFrame()
+void Loop::paintBatch()
 {
-    if (m_encoder.bytesToWrite() > 0 || m_nextFrame == frameCount)
+    QList<int> frames(batchSize);
+    std::iota(frames.begin(), frames.end(), m_nextFrame);
+    m_nextFrame += batchSize;
+    m_batch.setFuture(QtConcurrent::mapped(std::move(frames), [channel = m_channel, size = m_size](int frame) {
+        return paintFrame(channel, size, static_cast<double>(frame) / frameCount);
+    }));
+}
+
+void Loop::writeBatch()
+{
+    const bool isPainted = m_batch.future().resultCount() == batchSize;
+    if (!isPainted || m_encoder.bytesToWrite() > 0 || m_encoder.state() != QProcess::Running)
         return;
-    const QImage frame = paintFrame(m_channel, m_size, static_cast<double>(m_nextFrame) / frameCount);
-    m_encoder.write(pixelsOf(frame).data(), frame.sizeInBytes());
-    if (++m_nextFrame == frameCount)
+    for (const QImage &frame : m_batch.future().results())
+        m_encoder.write(pixelsOf(frame).data(), frame.sizeInBytes());
+    m_batch.setFuture({});
+
+    if (m_nextFrame < frameCount)
+        paintBatch();
+    else
         m_encoder.closeWriteChannel();
 }
 

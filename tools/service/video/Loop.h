@@ -3,12 +3,13 @@
 #include "service/Channel.h"
 #include "service/video/ChildProcess.h"
 
-#include <QSize>
+#include <QFutureWatcher>
+#include <QImage>
 
 namespace service {
 
 /// A few seconds of one channel in one quality, as an H.264 and AAC file that can be played end to end for ever. It is
-/// encoded once, a frame for each turn of the event loop, and found in the cache from then on.
+/// painted and encoded once, in the background, and found in the cache from then on.
 class Loop : public QObject
 {
     Q_OBJECT
@@ -31,13 +32,15 @@ Q_SIGNALS:
 private:
     QStringList encoderArguments() const;
     QString unfinishedPath() const;
-    void writeFrame();
+    void paintBatch();
+    void writeBatch();
     void finish();
 
     Channel m_channel;
     QSize m_size;
     QString m_path;
     int m_nextFrame = 0;
+    QFutureWatcher<QImage> m_batch;
     ChildProcess m_encoder;
 };
 

@@ -1,0 +1,156 @@
+#include "e2e/harness/Program.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Says what it was started with, as the client would learn it, and waits to be ended.
+constexpr auto clientScript = R"(#!/usr/bin/env bash
+helper=${*: -1}
+email=$("$helper" getAccountsByType com.google)
+token=$("$helper" getAuthToken com.google "$email" scope)
+echo "client|${0##*/}|$email|${#token}|$2|$XDG_DATA_HOME|$VORLANO_SERVICE_FOLDER|$$"
+exec sleep 600
+)";
+
+struct Window {
+    QString edition;
+    QString email;
+    int tokenLength = 0;
+    QString chatServer;
+    QString store;
+    QString serviceFolder;
+    QString pid;
+};
+
+/// The real scripts and the real service, in a checkout where nothing needs installing or building.
+class RunTest : public testing::Test
+{
+protected:
+    RunTest()
+    {
+        const QDir source(VORLANO_SOURCE_DIR);
+        QDir(checkout.path()).mkpath("scripts");
+        QDir(checkout.path()).mkpath("build/release/bin");
+        for (const char *script : {"scripts/run", "scripts/announce"})
+            QFile::copy(source.filePath(script), checkout.filePath(script));
+        QFile::link(source.filePath("tools"), checkout.filePath("tools"));
+        QFile::link(VORLANO_BIN_DIR "/vorlano-service", checkout.filePath("build/release/bin/vorlano-service"));
+
+        QFile common(source.filePath("scripts/common.sh"));
+        EXPECT_TRUE(common.open(QIODevice::ReadOnly));
+        write("scripts/common.sh", common.readAll() + "install_packages() { :; }\nbuild() { :; }\n");
+        write("build/release/bin/vorlano", clientScript);
+        write("build/release/bin/vorlano-ua", clientScript);
+    }
+
+    void write(const QString &path, const QByteArray &content)
+    {
+        QFile file(checkout.filePath(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) > 0);
+        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    Program run(const QStringList &options, const QStringList &environment = {})
+    {
+        const QStringList freePorts{"VORLANO_CHAT_PORT=0", "VORLANO_SITE_PORT=0"};
+        return {checkout.filePath("scripts/run"), options, freePorts + environment};
+    }
+
+    Program announce(const QStringList &command) { return {checkout.filePath("scripts/announce"), command}; }
+
+    static Window windowOf(Program &script)
+    {
+        for (QString line = script.readLine(); script.isRunning(); line = script.readLine()) {
+            if (const QStringList said = line.split('|'); said.size() == 8)
+                return {said[1], said[2], said[3].toInt(), said[4], said[5], said[6], said[7]};
+        }
+        ADD_FAILURE() << script.errors().toStdString();
+        return {};
+    }
+
+    QTemporaryDir checkout;
+};
+
+TEST_F(RunTest, LaterRunsJoinTheFirstWhichStopsAllThatItStarted)
+{
+    Program first = run({});
+    const Window member = windowOf(first);
+    EXPECT_EQ(member.edition, "vorlano");
+    EXPECT_EQ(member.email, "member@vorlano.test");
+    EXPECT_EQ(member.tokenLength, 32);
+
+    Program second = run({"--ua"});
+    const Window other = windowOf(second);
+    EXPECT_EQ(other.edition, "vorlano-ua");
+    EXPECT_EQ(other.email, "vip@vorlano.test");
+    EXPECT_EQ(other.chatServer, member.chatServer);
+    EXPECT_NE(other.store, member.store);
+
+    Program sheriff = run({"--as", "sheriff"});
+    EXPECT_EQ(windowOf(sheriff).email, "sheriff@vorlano.test");
+    Program guest = run({"--guest"});
+    EXPECT_EQ(windowOf(guest).email, "");
+
+    second.stop();
+    EXPECT_FALSE(QFile::exists("/proc/" + other.pid));
+    EXPECT_EQ(announce({"who"}).readLine(), "nobody");
+    EXPECT_EQ(announce({"all", "updateMoney", "-5"}).finish(), 1);
+
+    first.stop();
+    EXPECT_FALSE(QFile::exists("/proc/" + member.pid));
+    EXPECT_FALSE(QFile::exists(member.serviceFolder));
+    EXPECT_EQ(announce({"who"}).finish(), 1);
+}
+
+TEST_F(RunTest, WhatKeepsItFromRunningGetsOneClearLine)
+{
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost));
+    const QString busyPort = QString::number(squatter.serverPort());
+
+    const struct {
+        QStringList options;
+        QStringList environment;
+        QString complaint;
+    } cases[] = {
+        {{}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, "no display"},
+        {{}, {"VORLANO_CHAT_PORT=" + busyPort}, "port " + busyPort + " is in use"},
+        {{}, {"VORLANO_SITE_PORT=" + busyPort}, "port " + busyPort + " is in use"},
+        {{"--as", "stranger"}, {}, "no account \"stranger\""},
+        {{"--as"}, {}, "needs the name"},
+        {{"--fast"}, {}, "unknown option"},
+    };
+    for (const auto &each : cases) {
+        Program script = run(each.options, each.environment);
+        EXPECT_EQ(script.finish(), 1);
+        EXPECT_THAT(script.errors().toStdString(), HasSubstr(each.complaint.toStdString()));
+        EXPECT_EQ(script.errors().count('\n'), 1) << script.errors().toStdString();
+    }
+}
+
+TEST(ServiceProgramTest, TakesFurtherSeedRowsAndCommandsOnItsStandardInput)
+{
+    QTemporaryDir folder;
+    QFile seed(folder.filePath("seed.txt"));
+    ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
+    seed.write("[announcements]\ncallback | arguments\nlastOfAll | 1\n");
+    seed.close();
+
+    Program service(VORLANO_BIN_DIR "/vorlano-service",
+                    {"--chat-port", "0", "--site-port", "0", "--no-video", "--seed", seed.fileName()});
+    ASSERT_TRUE(service.readLine().startsWith("ready chat=127.0.0.1:"));
+    service.writeLine("who\nhelp\nwho");
+    EXPECT_EQ(service.readLine(), "nobody");
+    QString lastOfHelp;
+    for (QString line = service.readLine(); line != "nobody" && service.isRunning(); line = service.readLine())
+        lastOfHelp = line;
+    EXPECT_EQ(lastOfHelp.trimmed(), "lastOfAll 1");
+}
+
+} // namespace
