@@ -19,6 +19,14 @@ struct Client {
             session->call(callback, {}, arguments...);
     }
 
+    /// The same, but not before the call that is being answered has got its reply.
+    template <typename... Arguments>
+    void tellAfterReply(const QString &callback, const Arguments &...arguments) const
+    {
+        if (rtmp::Session *const to = session)
+            QMetaObject::invokeMethod(to, [=] { to->call(callback, {}, arguments...); }, Qt::QueuedConnection);
+    }
+
     /// Differs from that of every other client of the run.
     int number = 0;
     QPointer<rtmp::Session> session;

@@ -1,23 +1,19 @@
 #include "chat/composer/PopUpSendMessage.h"
 
 #include "chat/nick/NickChange.h"
+#include "chat/nick/NickRules.h"
 #include "core/QX.h"
 #include "core/QXConfig.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 
-#include <algorithm>
-
 namespace {
-
-constexpr qsizetype minNickLength = 3;
-constexpr int maxNickPrice = 10'000;
 
 void settlePurchase(QXUserMe &buyer, const QString &nick, const Value &code)
 {
-    if (code.toInt() == NickChange::Bought) {
+    if (code.toInt() == NickRules::Bought) {
         buyer.confirmNick(nick);
-        buyer.setChangeNickPrice(2 * std::clamp(buyer.changeNickPrice(), 0, maxNickPrice / 2));
+        buyer.setChangeNickPrice(NickRules::nextPrice(buyer.changeNickPrice()));
     } else {
         buyer.revertNick();
     }
@@ -40,8 +36,8 @@ void PopUpSendMessage::send(const QString &text)
 void PopUpSendMessage::buyNick(const QString &typed)
 {
     const QString nick = typed.trimmed();
-    if (nick.size() < minNickLength) {
-        NickChange::showRefusal()(NickChange::TooShort);
+    if (nick.size() < NickRules::minLength) {
+        NickChange::showRefusal()(NickRules::TooShort);
         return;
     }
     QXUserMe &me = QX::app().me();

@@ -1,5 +1,6 @@
 #include "chat/nick/NickChange.h"
 
+#include "chat/nick/NickRules.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
 
@@ -7,6 +8,7 @@ using namespace reply;
 
 Handler NickChange::showRefusal(Outcome unlessRefused)
 {
+    using namespace NickRules;
     return {
         {TooShort, text("nickname_can_not_be_shorter_3_characters"_key)},
         {NoCoins, noCoins},
@@ -14,7 +16,7 @@ Handler NickChange::showRefusal(Outcome unlessRefused)
         {TooLong, text("very_long_nickname"_key)},
         {NoRights, noAdmin},
         {ForcedOnSelf, text("you_can_not_forcibly_change_nickname_to_himself"_key)},
-        {{12, 13}, guest},
+        {{Guest, AlsoGuest}, guest},
         {otherwise, std::move(unlessRefused)},
     };
 }

@@ -2,11 +2,9 @@
 
 #include "core/translator/Reply.h"
 
-/// The two requests for a new nick, and the reply codes that they share. The nick itself reaches every client through
+/// The two requests for a new nick, and the table of replies that they share. The nick itself reaches every client through
 /// the server's callback.
 namespace NickChange {
-
-enum Code { TooShort = 1, NoCoins = 2, InUse = 3, TooLong = 4, Bought = 5, NoRights = 6, ForcedOnSelf = 7 };
 
 /// Shows the popup of a refusal, and leaves every other reply to `unlessRefused`.
 reply::Handler showRefusal(reply::Outcome unlessRefused = reply::ignore);

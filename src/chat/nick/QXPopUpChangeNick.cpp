@@ -1,15 +1,12 @@
 #include "chat/nick/QXPopUpChangeNick.h"
 
 #include "chat/nick/NickChange.h"
+#include "chat/nick/NickRules.h"
 #include "core/QX.h"
 #include "core/user/QXUserMe.h"
 #include "utils/WordUtils.h"
 
 namespace {
-
-constexpr int imposedNickPrice = 600;
-constexpr int maxPlainNickLength = 26;
-constexpr int maxFancyNickLength = 60;
 
 bool mayHaveFancyNick(const QString &userId)
 {
@@ -28,7 +25,7 @@ int QXPopUpChangeNick::getPrice(int price) const
     const QX &app = QX::app();
     if (app.me().admin())
         return 0;
-    return app.isModerator(app.me().id()) && !app.isMe(user()->id()) ? imposedNickPrice : price;
+    return app.isModerator(app.me().id()) && !app.isMe(user()->id()) ? NickRules::imposedPrice : price;
 }
 
 QString QXPopUpChangeNick::getRestrict(const QString &userId)
@@ -38,7 +35,7 @@ QString QXPopUpChangeNick::getRestrict(const QString &userId)
 
 int QXPopUpChangeNick::getMaxChar(const QString &userId)
 {
-    return mayHaveFancyNick(userId) ? maxFancyNickLength : maxPlainNickLength;
+    return mayHaveFancyNick(userId) ? NickRules::maxFancyLength : NickRules::maxPlainLength;
 }
 
 void QXPopUpChangeNick::send(const QString &nick)

@@ -1,5 +1,5 @@
 #include "app_support/AppTest.h"
-#include "chat/menu/QXMenuShower.h"
+#include "app_support/Menu.h"
 #include "chat/nick/QXPopUpChangeNick.h"
 
 #include <QUrlQuery>
@@ -28,17 +28,6 @@ protected:
                 shown << row->titleKey().name();
         }
         return shown;
-    }
-
-    static void choose(const QXUserPtr &user, const TextKey &title)
-    {
-        const QXChatUserMenu &menu = open(user);
-        for (const QXChatUserMenu::Rows *rows : {&menu.items(), &menu.fixedRows()}) {
-            const int position = rows->indexOf([&](const auto &row) { return row.titleKey() == title; });
-            if (position >= 0 && rows->at(position)->showed())
-                Q_EMIT rows->at(position)->clicked();
-        }
-        EXPECT_FALSE(app().menuShower().currentMenu()) << title.name().toStdString();
     }
 
     const QXUserPtr boris = user(u"Борис"_s);
@@ -123,7 +112,7 @@ TEST_F(UserMenuTest, AReplyThatIsNotThisUsersRecordChangesNothing)
 TEST_F(UserMenuTest, APopupKeepsTheCopyAndGetsItsLateRefresh)
 {
     signInAsAdmin();
-    choose(boris, "change_your_nickname"_key);
+    chooseInMenu(boris, "change_your_nickname"_key);
     flushEvents();
     server().reply("getChatUser", records::user(u"Борис"_s, {{"cameraName", "Боря"}}));
     ASSERT_TRUE(current<QXPopUpChangeNick>());
@@ -134,7 +123,7 @@ TEST_F(UserMenuTest, RowsSendTheirRequestsAndClose)
 {
     signInAsAdmin();
     const auto sentBy = [this](const TextKey &row) {
-        choose(boris, row);
+        chooseInMenu(boris, row);
         return Value::list({server().calls.back().name, server().calls.back().arguments});
     };
     const auto request = [](const char *name, const ValueList &with) { return Value::list({name, Value::list(with)}); };
@@ -187,13 +176,11 @@ TEST_F(UserMenuTest, AnIdCannotAddToAProfileAddress)
 {
     signIn();
     boris->setId(u"x&session_id=1#/../%26"_s.leftJustified(32, u'0'));
-    choose(boris, "menu_site_profile"_key);
+    chooseInMenu(boris, "menu_site_profile"_key);
 
     config().setPartnerUrl(u"http://partner.test/"_s);
     open(boris).user()->setRealId(u"7&a=b"_s);
-    const auto &rows = app().menuShower().currentMenu()->fixedRows();
-    ASSERT_THAT(keys(rows), Contains("menu_host_profile"));
-    Q_EMIT rows.at(rows.indexOf([](const auto &row) { return row.titleKey() == "menu_host_profile"_key; }))->clicked();
+    chooseInMenu("menu_host_profile"_key);
 
     const auto &opened = platform.device().openedAddresses;
     ASSERT_EQ(opened.size(), 2);

@@ -1,5 +1,4 @@
-#include "app_support/AppTest.h"
-#include "chat/QXChat.h"
+#include "app_support/ChatTest.h"
 #include "chat/menu/QXMenuShower.h"
 
 using testing::ElementsAre;
@@ -7,7 +6,7 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-class UserListTest : public AppTest
+class UserListTest : public ChatTest
 {
 protected:
     UserListTest()
@@ -17,14 +16,12 @@ protected:
         view.load(u"QXChatView { chat: QX.chat }"_s);
     }
 
-    static QXChat &chat() { return app().chat(); }
-
-    void openRoom(const QString &id, const QStringList &nicks)
+    void openRoomOf(const QString &id, const QStringList &nicks)
     {
-        Value members = Value::record();
+        ValueList members;
         for (const QString &nick : nicks)
-            members.set(records::idOf(nick), records::user(nick));
-        server().send("addChatRoom", Value::record({{"id", id}, {"title", "Чат"}}), members);
+            members.append(records::user(nick));
+        openRoom(id, {}, members);
     }
 
     static QStringList listed()
@@ -40,7 +37,7 @@ protected:
 
 TEST_F(UserListTest, TakesRoomOnlyWhileOthersAreThereAndLeavesMostOfItToTheText)
 {
-    openRoom(u"1"_s, {u"Алиса"_s});
+    openRoomOf(u"1"_s, {u"Алиса"_s});
     advance(100ms);
     const double fullWidth = view.rectOf(u"chatText"_s).width();
     EXPECT_FALSE(view.find(u"chatUsers"_s));
@@ -56,8 +53,8 @@ TEST_F(UserListTest, TakesRoomOnlyWhileOthersAreThereAndLeavesMostOfItToTheText)
 
 TEST_F(UserListTest, FollowsOnlyTheRoomThatIsShown)
 {
-    openRoom(u"1"_s, {u"Борис"_s});
-    openRoom(u"2"_s, {u"Глеб"_s, u"Даша"_s});
+    openRoomOf(u"1"_s, {u"Борис"_s});
+    openRoomOf(u"2"_s, {u"Глеб"_s, u"Даша"_s});
     const auto first = chat().getRoom(u"1"_s);
     chat().selectRoom(first);
     chat().selectRoom(first);
@@ -74,7 +71,7 @@ TEST_F(UserListTest, FollowsOnlyTheRoomThatIsShown)
 
 TEST_F(UserListTest, ARowShowsANewNickAndLeadsToTheMenu)
 {
-    openRoom(u"1"_s, {u"Борис"_s});
+    openRoomOf(u"1"_s, {u"Борис"_s});
     server().send("onChangeNick", records::idOf(u"Борис"_s), "Боря", 0);
     view.tap(u"Боря"_s, Pointer::Touch);
     ASSERT_TRUE(app().menuShower().currentMenu());
@@ -83,7 +80,7 @@ TEST_F(UserListTest, ARowShowsANewNickAndLeadsToTheMenu)
 
 TEST_F(UserListTest, TheAnchorHoldsTheTextStillAndStaysWhileThePointerIsOnIt)
 {
-    openRoom(u"1"_s, {});
+    openRoomOf(u"1"_s, {});
     EXPECT_FALSE(view.find(u"userAnchor"_s));
     chat().userAnchor().show(user(u"Борис"_s));
     EXPECT_TRUE(chat().render().area().isAnchorShown());
@@ -105,7 +102,7 @@ TEST_F(UserListTest, TheAnchorHoldsTheTextStillAndStaysWhileThePointerIsOnIt)
 
 TEST_F(UserListTest, Gallery)
 {
-    openRoom(u"1"_s, {u"Борис"_s, u"Вера"_s, u"Константин Константинопольский"_s, u"<b>Глеб</b>"_s, u"Даша"_s});
+    openRoomOf(u"1"_s, {u"Борис"_s, u"Вера"_s, u"Константин Константинопольский"_s, u"<b>Глеб</b>"_s, u"Даша"_s});
     makeModerator(records::idOf(u"Вера"_s), Moder::sherif);
     config().setQueenId(records::idOf(u"Даша"_s));
     chat().currentRoom()->users().value(records::idOf(u"Борис"_s))->setOnline(false);
