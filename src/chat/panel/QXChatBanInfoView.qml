@@ -20,7 +20,7 @@ ColumnLayout {
 
         QXUserNick {
             Layout.fillWidth: false
-            Layout.preferredWidth: Math.min(implicitWidth, root.width * 0.35)
+            Layout.preferredWidth: Math.min(implicitWidth, 100)
             visible: user !== null
             user: QX.me.banUser
         }

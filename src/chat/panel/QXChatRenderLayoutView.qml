@@ -4,14 +4,14 @@ import Vorlano
 import Vorlano.Ui
 
 // The room that is shown: the ban bar over the text, and the members beside them.
-RowLayout {
+Item {
     id: root
 
     required property QXChatRenderLayout render
 
-    spacing: 0
-
     ColumnLayout {
+        width: userList.visible ? userList.x - Theme.spacingSmall : root.width
+        height: root.height
         spacing: 0
 
         QXChatBanInfoView {
@@ -26,10 +26,12 @@ RowLayout {
     }
 
     QXChatUserListView {
-        Layout.fillWidth: false
-        Layout.preferredWidth: Math.min(200, Math.round(root.width * 0.28))
-        Layout.leftMargin: Theme.spacingSmall
-        Layout.topMargin: Theme.spacingSmall
+        id: userList
+
+        x: root.width - width
+        y: Theme.spacingSmall
+        width: Math.min(200, Math.round(root.width * 0.28))
+        height: root.height - y
         users: root.render.users
     }
 }

@@ -2,6 +2,7 @@
 
 #include "chat/menu/QXMenuShower.h"
 #include "chat/nick/NickChange.h"
+#include "chat/nick/NickRules.h"
 #include "core/PreloaderConfig.h"
 #include "core/QX.h"
 #include "core/QXConfig.h"
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 void PageMeUserInfo::buyNick(const QString &nick)
 {
-    const reply::Handler onAccepted{{NickChange::Bought, reply::text("nickname_has_changed"_key)}};
+    const reply::Handler onAccepted{{NickRules::Bought, reply::text("nickname_has_changed"_key)}};
     NickChange::buy(nick, NickChange::showRefusal(onAccepted));
 }
 
