@@ -9,7 +9,7 @@ Rectangle {
     required property QXChat chat
     property bool floating
 
-    radius: floating ? Theme.spacingLarge : 0
+    radius: !floating ? 0 : chat.isHide ? Theme.spacingSmall : Theme.spacingLarge
     color: Theme.ground
 
     // Keeps taps from the picture beneath.

@@ -16,7 +16,7 @@ Item {
     readonly property int gap: layout.getGap(wide, watching, vgroup.height)
     readonly property bool floating: gap < 0
     readonly property int margin: floating ? Theme.spacing : 0
-    readonly property int floatingChatWidth: 420
+    readonly property int floatingChatWidth: 520
 
     Item {
         width: parent.width

@@ -18,6 +18,7 @@ QXPopupSkin {
     buttons: [
         RealPriceBut {
             objectName: "enter"
+            implicitHeight: Theme.controlHeight
             title: qsTrId("broadcast_watch")
             price: root.popup.price
             onClicked: root.popup.enterAgain()

@@ -136,6 +136,22 @@ TEST_F(ChannelGrid, TwoHundredChannelsFetchOnlyWhatIsNearSightAndDrawNothingWhil
     EXPECT_TRUE(drawsAFrame());
 }
 
+TEST_F(ChannelGrid, TilesFollowTheirChannelsThroughAScrollAndARebuildReturnsToTheTop)
+{
+    addChannels(200);
+    answerPictures(u".jpg"_s, Qt::blue);
+    const double top = window().rectOf("tile:1").top();
+
+    QMetaObject::invokeMethod(window().find("channelGrid"), "positionViewAtEnd");
+    answerPictures(u"/c199.jpg"_s, Qt::red);
+    EXPECT_EQ(colourOf("tile:c199"), QColor(Qt::red));
+    EXPECT_NE(colourOf("tile:c198"), QColor(Qt::blue));
+
+    signIn();
+    EXPECT_EQ(window().rectOf("tile:1").top(), top);
+    EXPECT_EQ(colourOf("tile:1"), QColor(Qt::blue));
+}
+
 TEST_F(ChannelGrid, SectionHeadersAndPageArrowsHaveTheirOwnRenderers)
 {
     window().resize({1280, 800});
