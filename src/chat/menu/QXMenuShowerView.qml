@@ -22,8 +22,8 @@ PointerWatcher {
         QXChatUserMenuView {
             required property QXChatUserMenu modelData
             readonly property point openedAt: root.pointer()
-            readonly property point corner: root.shower.place(openedAt, Qt.size(width, height),
-                                                              Qt.size(root.width, root.height))
+            readonly property var corner: root.shower.place(openedAt, Qt.size(width, height),
+                                                            Qt.size(root.width, root.height))
 
             menu: modelData
             x: corner.x
