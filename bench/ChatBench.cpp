@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr QSize windowSize(1280, 800);
+/// The panel at its largest, on an upright tablet, and a page that fills a tablet.
+constexpr QSize panelSize(800, 512);
+constexpr QSize pageSize(1280, 800);
 
 /// The application with the chat panel in a window, and a room in it.
 class Chat : public ChatTest
@@ -21,7 +23,7 @@ public:
     {
         signIn();
         openRoom("-1");
-        m_window.resize(windowSize);
+        m_window.resize(panelSize);
         m_window.load("QXChatView { chat: QX.chat }");
         drawFrame(100ms);
     }
@@ -52,7 +54,7 @@ private:
 struct Page {
     Page()
     {
-        window.resize(windowSize);
+        window.resize(pageSize);
         window.load("RichTextView { ground: Theme.page }", {{"flow", QVariant::fromValue(&flow)}});
     }
 

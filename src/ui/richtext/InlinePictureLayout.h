@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
+#include <QImage>
 
 /// The layout of a document whose blocks break and place their own lines. It only sizes and draws inline
 /// pictures; Qt's standard layout would lay out the rest of the document again after every edit.
@@ -21,4 +23,10 @@ protected:
     void resizeInlineObject(QTextInlineObject object, int position, const QTextFormat &format) override;
     void drawInlineObject(QPainter *painter, const QRectF &box, QTextInlineObject object, int position,
                           const QTextFormat &format) override;
+
+private:
+    const QImage &picture(const QTextFormat &format, qreal devicePixelRatio);
+
+    /// Decoded once, by name and ratio. The set of built-in pictures bounds it.
+    QHash<std::pair<QString, qreal>, QImage> m_pictures;
 };

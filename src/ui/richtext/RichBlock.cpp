@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -153,23 +152,27 @@ qreal RichBlock::layOut(qreal width)
     return m_height;
 }
 
-std::vector<QRectF> RichBlock::boxes(Range range, const QRectF &exposed) const
+std::vector<QTextLine> RichBlock::linesBetween(qreal top, qreal bottom) const
+{
+    std::vector<QTextLine> lines;
+    const QTextLayout &layout = *m_block.layout();
+    for (int number = 0; number < layout.lineCount() && layout.lineAt(number).y() <= bottom; ++number) {
+        if (const QTextLine line = layout.lineAt(number); line.y() + line.height() >= top)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<QRectF> RichBlock::boxes(Range range, const std::vector<QTextLine> &lines) const
 {
     std::vector<QRectF> boxes;
-    if (range.begin == range.end)
-        return boxes;
-
-    const QTextLayout &layout = *m_block.layout();
-    const QFontMetricsF metrics(m_block.document()->defaultFont());
-    for (int number = layout.lineForTextPosition(range.begin).lineNumber(); number < layout.lineCount(); ++number) {
-        const QTextLine line = layout.lineAt(number);
-        if (line.textStart() >= range.end || line.y() > exposed.bottom())
-            break;
+    for (const QTextLine &line : lines) {
         const Range part = trimmed(
             {std::max(range.begin, line.textStart()), std::min(range.end, line.textStart() + line.textLength())});
-        if (part.begin == part.end || line.y() + line.height() < exposed.top())
+        if (part.begin >= part.end)
             continue;
 
+        const QFontMetricsF metrics(m_block.document()->defaultFont());
         // Glyph runs, unlike cursor positions, also bound text of mixed directions.
         QRectF extent;
         for (const QGlyphRun &run : line.glyphRuns(part.begin, part.end - part.begin))
@@ -183,10 +186,10 @@ std::vector<QRectF> RichBlock::boxes(Range range, const QRectF &exposed) const
 
 const RichLink *RichBlock::linkAt(QPointF point, qreal reach) const
 {
-    const QRectF surroundings = QRectF(point, point).adjusted(-reach, -reach, reach, reach);
+    const std::vector lines = linesBetween(point.y() - reach, point.y() + reach);
     const RichLink *nearest = nullptr;
     for (const LinkPlace &place : m_links) {
-        for (const QRectF &box : boxes(place.range, surroundings)) {
+        for (const QRectF &box : boxes(place.range, lines)) {
             if (const qreal away = distance(point, box); away <= reach) {
                 nearest = place.link;
                 reach = away;
@@ -198,10 +201,11 @@ const RichLink *RichBlock::linkAt(QPointF point, qreal reach) const
 
 void RichBlock::paint(QPainter &painter, const QRectF &exposed, const RichLink *underlined) const
 {
+    const std::vector lines = linesBetween(exposed.top(), exposed.bottom());
     painter.setPen(Qt::NoPen);
     for (const Backing &backing : m_backings) {
         painter.setBrush(backing.color);
-        for (const QRectF &box : boxes(backing.range, exposed)) {
+        for (const QRectF &box : boxes(backing.range, lines)) {
             const QRect padded = box.adjusted(-backingPadding, -1, backingPadding, 1).toRect();
             painter.drawRoundedRect(padded, backingRadius, backingRadius);
         }
@@ -212,7 +216,7 @@ void RichBlock::paint(QPainter &painter, const QRectF &exposed, const RichLink *
     for (const LinkPlace &place : m_links) {
         if (place.link != underlined)
             continue;
-        for (const QRectF &box : boxes(place.range, exposed)) {
+        for (const QRectF &box : boxes(place.range, lines)) {
             const QRectF underline(box.x(), std::round(box.bottom()) - 2, box.width(), 1);
             painter.fillRect(underline, QColor(underlined->spans.front().color));
         }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QTextBlock>
 #include <QTextFormat>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -52,8 +53,9 @@ private:
     void write(const RichSpan &span, QTextCursor &cursor, const QColor &ground);
     void write(const RichLink &link, QTextCursor &cursor, const QColor &ground);
     Range trimmed(Range range) const;
-    /// One box of the font's height for each exposed line that the range lies on.
-    std::vector<QRectF> boxes(Range range, const QRectF &exposed) const;
+    std::vector<QTextLine> linesBetween(qreal top, qreal bottom) const;
+    /// One box of the font's height for each of these lines that the range lies on.
+    std::vector<QRectF> boxes(Range range, const std::vector<QTextLine> &lines) const;
 
     RichParagraphPtr m_paragraph;
     QTextBlock m_block;
