@@ -31,7 +31,7 @@ ColumnLayout {
         Link {
             objectName: "outBan"
             text: qsTrId("leave_ban")
-            horizontalAlignment: Text.AlignRight
+            Layout.fillWidth: false
             onClicked: root.banInfo.showOutBan()
         }
     }
