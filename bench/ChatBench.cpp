@@ -1,11 +1,9 @@
 // The chat and its rich text, from the server's call to the painted frame. The window is drawn in software.
 
+#include "Frames.h"
 #include "app_support/ChatTest.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
@@ -85,20 +83,6 @@ double residentMegabytes()
     return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-/// Runs `frame` once an iteration and reports the 99th percentile of its times.
-void measureFrames(benchmark::State &state, const std::function<void()> &frame)
-{
-    std::vector<double> times;
-    for ([[maybe_unused]] auto iteration : state) {
-        QElapsedTimer timer;
-        timer.start();
-        frame();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::ranges::sort(times);
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-}
-
 void memoryFrom1000To100000Lines(benchmark::State &state)
 {
     Chat chat;
@@ -166,11 +150,7 @@ void frameWhileScrolling10000Lines(benchmark::State &state)
 {
     Page page;
     page.fill(10'000);
-    QQuickItem *canvas = page.window.find("richTextCanvas");
-    measureFrames(state, [&] {
-        QMetaObject::invokeMethod(canvas, "scrollTo", Q_ARG(qreal, canvas->property("position").toReal() + 100));
-        page.window.settle();
-    });
+    measureScrolling(state, page.window);
 }
 
 // Memory comes first, before other benchmarks leave it room to grow into.
@@ -189,9 +169,5 @@ BENCHMARK(frameWhileScrolling10000Lines)->Iterations(1000);
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    return runOffscreen(argc, argv);
 }

@@ -66,6 +66,7 @@ public:
     Q_ENUM(State)
 
     using ConnectionFactory = std::function<std::unique_ptr<rtmp::Connection>()>;
+    using LogHandler = std::function<void(const QStringList &lines)>;
 
 private:
     Q_PROPERTY(QXConfig *config READ configPointer CONSTANT)
@@ -143,6 +144,7 @@ public:
 
     Q_INVOKABLE void showSystemPopUp(const QString &text);
     Q_INVOKABLE void showNoMoney(const QString &text = {});
+    void showNoReal();
     Q_INVOKABLE void showGuest();
     void showStopToGuest() { showGuest(); }
     void showNoAdmin();
@@ -184,6 +186,11 @@ public:
     /// Shows the grid, but keeps the watched channel and the history as they are.
     void showCamList();
     QString getLink(const QString &channelId) const;
+
+    // Logs
+
+    /// Hands the lines of that user's log to the handler, once: none when it may not be read or the collector fails.
+    void getLog(const QString &userId, const QString &logType, const LogHandler &handler);
 
     // The session
 

@@ -7,6 +7,7 @@
 #include "core/connect/QXLayoutConnect.h"
 #include "core/guest/PopUpStopToGuest.h"
 #include "core/user/QXUserMe.h"
+#include "economy/real/PopUpNoReals.h"
 #include "platform/LocaleIDs.h"
 #include "ui/popup/PopUpNoMoney.h"
 #include "ui/popup/PopUpSystem.h"
@@ -60,6 +61,11 @@ void QX::showSystemPopUp(const QString &text)
 void QX::showNoMoney(const QString &text)
 {
     m_popuper->open<PopUpNoMoney>(text.isEmpty() ? Str::direct("not_enough_coins"_key) : text);
+}
+
+void QX::showNoReal()
+{
+    m_popuper->open<PopUpNoReals>();
 }
 
 void QX::showGuest()

@@ -1,5 +1,10 @@
 #include "profile/PopUpMeUserInfo.h"
 
+#include "core/QX.h"
+#include "core/user/QXUserMe.h"
+#include "economy/log/PageLogLogin.h"
+#include "economy/log/PagePrivs.h"
+#include "economy/present/MyPresentsLayout.h"
 #include "platform/Shared.h"
 #include "profile/friends/BoxFriends.h"
 #include "profile/info/PageMeUserInfo.h"
@@ -27,6 +32,28 @@ BoxMails *PopUpMeUserInfo::mails() const
     return builtPage<BoxMails>();
 }
 
+MyPresentsLayout *PopUpMeUserInfo::presentsLayout() const
+{
+    return builtPage<MyPresentsLayout>();
+}
+
+PagePrivs *PopUpMeUserInfo::privs() const
+{
+    return builtPage<PagePrivs>();
+}
+
+void PopUpMeUserInfo::removePresent(const QString &id) const
+{
+    if (MyPresentsLayout *presents = presentsLayout())
+        presents->removePresent(id);
+}
+
+void PopUpMeUserInfo::addPresentFMS(const Value &record) const
+{
+    if (MyPresentsLayout *presents = presentsLayout())
+        presents->addPresentFMS(record);
+}
+
 void PopUpMeUserInfo::created()
 {
     if (!needShowState().isEmpty())
@@ -39,8 +66,14 @@ std::shared_ptr<PopupPage> PopUpMeUserInfo::makePage(const QString &tab)
         return makeShared<PageMeUserInfo>();
     if (tab == u"friends")
         return makeShared<BoxFriends>();
+    if (tab == u"presents")
+        return makeShared<MyPresentsLayout>();
     if (tab == u"mails")
         return makeShared<BoxMails>();
+    if (tab == u"privs")
+        return makeShared<PagePrivs>(QX::app().me().shared_from_this());
+    if (tab == u"logins")
+        return makeShared<PageLogLogin>(QX::app().me().shared_from_this());
     return nullptr;
 }
 

@@ -4,7 +4,10 @@
 
 class BoxFriends;
 class BoxMails;
+class MyPresentsLayout;
 class PageMeUserInfo;
+class PagePrivs;
+class Value;
 
 /// The signed-in user's own profile, with the tabs "info", "friends", "presents", "mails", "privs" and "logins".
 class PopUpMeUserInfo : public PagedPopup
@@ -22,6 +25,12 @@ public:
     PageMeUserInfo *infobox() const;
     BoxFriends *friends() const;
     BoxMails *mails() const;
+    MyPresentsLayout *presentsLayout() const;
+    PagePrivs *privs() const;
+
+    // These do nothing until the presents' tab has been chosen.
+    void removePresent(const QString &id) const;
+    void addPresentFMS(const Value &record) const;
 
 protected:
     void created() override;

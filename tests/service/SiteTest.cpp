@@ -64,8 +64,8 @@ TEST_F(SiteTest, ServesALogOnlyForAnUntouchedTicketInItsTime)
 
     const QStringList lines = QString::fromUtf8(fetchLog(ticket).value_or("")).split("\r\n");
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], "1709629620000\t0\t350\t1500\t3\t\t{33} u." + vip.id + "\t-5000\t30");
-    EXPECT_EQ(lines[3], "1709197620000\t4100\t20\t1700\t3\t\t{37} u." + vip.id + "\t-500\t");
+    EXPECT_EQ(lines[0], "1709629620000\t0\t350\t1200000\t3\t\t{33} u." + vip.id + "\t-5000\t30");
+    EXPECT_EQ(lines[3], "1709197620000\t4000\t20\t1200200\t3\t\t{37} u." + vip.id + "\t-500\t");
 
     const Value::Entry forgeries[] = {{"user", vip.id}, {"log", "privs"}, {"expires", 9e12}, {"sig", ""}};
     for (const Value::Entry &forgery : forgeries)

@@ -26,6 +26,9 @@ struct Account {
         QString id;
         QString kind;
         Account *giver = nullptr;
+        /// Where its owner has placed it, if anywhere.
+        double x = qQNaN();
+        double y = qQNaN();
     };
     struct Ban {
         Time until;

@@ -5,6 +5,9 @@
 #include "core/PreloaderConfig.h"
 #include "core/QXConfig.h"
 #include "core/user/QXUserMe.h"
+#include "economy/log/PopUpLog.h"
+#include "economy/log/PopUpPrivs.h"
+#include "economy/present/PopUpPresent.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "profile/admin/PopUpUserEdit.h"
@@ -74,6 +77,7 @@ void FixedRows::run(Id row, const QXUserPtr &user)
         showWithUser<PopUpUserInfo>(user);
         break;
     case Id::Present:
+        showWithUser<PopUpPresent>(user);
         break;
     case Id::Praise:
         break;
@@ -100,8 +104,10 @@ void FixedRows::run(Id row, const QXUserPtr &user)
         showWithUserId<PopUpUserEdit>(user);
         break;
     case Id::Logs:
+        showWithUser<PopUpLog>(user);
         break;
     case Id::PrivateLog:
+        showWithUser<PopUpPrivs>(user);
         break;
     }
 }

@@ -3,9 +3,11 @@
 #include "core/PreloaderConfig.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
+#include "economy/present/PageUserPresents.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "platform/Shared.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +30,7 @@ void PopUpUserInfo::created()
 
 std::shared_ptr<PopupPage> PopUpUserInfo::makePage(const QString & /*tab*/)
 {
-    return nullptr;
+    return makeShared<PageUserPresents>(user());
 }
 
 void PopUpUserInfo::onGetUser(const Value &result)

@@ -1,6 +1,8 @@
 #include "tv/broadcasts/PopUpNoMoneyPriceTrans.h"
 
 #include "core/QX.h"
+#include "economy/real/PopUpBuyReal.h"
+#include "ui/popup/QXPopuper.h"
 
 PopUpNoMoneyPriceTrans::PopUpNoMoneyPriceTrans(QString camId, int price)
     : m_camId(std::move(camId))
@@ -14,6 +16,9 @@ void PopUpNoMoneyPriceTrans::enterAgain()
     QX::app().needPlay(camId());
 }
 
-void PopUpNoMoneyPriceTrans::openReals() {}
+void PopUpNoMoneyPriceTrans::openReals()
+{
+    QX::app().popuper().open<PopUpBuyReal>();
+}
 
 #include "moc_PopUpNoMoneyPriceTrans.cpp"

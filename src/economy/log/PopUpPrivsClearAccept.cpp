@@ -1,0 +1,14 @@
+#include "economy/log/PopUpPrivsClearAccept.h"
+
+#include "core/QX.h"
+#include "core/translator/QXTranslator.h"
+
+using namespace reply;
+
+void PopUpPrivsClearAccept::clear()
+{
+    setBusy(true);
+    QX::app().connector().call("clearPrivs", {{always, closes(this)}, {1, noCoins}});
+}
+
+#include "moc_PopUpPrivsClearAccept.cpp"

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlano
+import Vorlano.Ui
+
+QXPopupSkin {
+    id: root
+
+    required property PopUpPresent popup
+
+    title: qsTrId("present_shop_title")
+    maximumWidth: 660
+    maximumHeight: 600
+    fill: true
+
+    RowLayout {
+        spacing: Theme.spacing
+
+        LineLabel {
+            Layout.fillWidth: false
+            text: qsTrId("present_recipient")
+            styleName: StyleName.baseTextPassiv
+        }
+
+        LineLabel {
+            text: root.popup.user.nick
+            styleName: StyleName.middle
+        }
+
+        QXMoneyView {}
+    }
+
+    BarBuyPresents {
+        onSelectedChanged: root.popup.selected = selected
+
+        Binding on selected {
+            value: root.popup.selected
+        }
+    }
+
+    PageHost {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitHeight: 120
+        page: root.popup.page
+    }
+}

@@ -1,0 +1,34 @@
+#include "economy/real/PayRequest.h"
+
+#include "economy/Tariffs.h"
+#include "platform/Shared.h"
+#include "rtmp/Value.h"
+#include "utils/TimeUtils.h"
+
+std::shared_ptr<PayRequest> PayRequest::createFromFMS(const Value &record)
+{
+    auto request = makeShared<PayRequest>();
+    request->importFromFMS(record);
+    return request;
+}
+
+void PayRequest::importFromFMS(const Value &record)
+{
+    if (record.has("user"))
+        setUser(QXUser::createFromFMS(record["user"]));
+    setReals(record["reals"].toInt());
+    setSum(static_cast<int>(std::floor(double(reals()) / Tariffs::realsPerRouble + 0.5)));
+    setTime(record["time"].toReal());
+    setIp(record["ip"].toText());
+    setAccountYA(record["accountYA"].toText());
+    setFirstName(record["firstName"].toText());
+    setMiddleName(record["middleName"].toText());
+    setLastName(record["lastName"].toText());
+}
+
+QString PayRequest::timeText() const
+{
+    return TimeUtils::getDateStr(time());
+}
+
+#include "moc_PayRequest.cpp"

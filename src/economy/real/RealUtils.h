@@ -1,0 +1,23 @@
+#pragma once
+
+#include "economy/Tariffs.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// Amounts of reals with the right form of the word, and the rates that the reals' popups state.
+class RealUtils : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int coinsPerReal READ coinsPerReal CONSTANT)
+    Q_PROPERTY(int leastPayout READ leastPayout CONSTANT)
+
+public:
+    /// "21 реал"
+    Q_INVOKABLE static QString getRealStr(int reals);
+
+    static int coinsPerReal() { return Tariffs::coinsPerReal; }
+    static int leastPayout() { return Tariffs::leastPayout; }
+};
