@@ -34,7 +34,7 @@ TEST_F(QmlHelpersTest, AnImageShowsAnAssetAtItsSize)
 
 TEST_F(QmlHelpersTest, BindingsFollowTheServerTimer)
 {
-    const auto timer = create("ServerTimer { property int seconds: serverTime / 1000; onStage: true }");
+    const auto timer = create("ServerTimer { property int seconds: serverTime / 1000; running: true }");
     ASSERT_TRUE(timer);
     platform.clock().advance(3s);
     EXPECT_EQ(timer->property("seconds").toInt(), 3);

@@ -28,6 +28,11 @@ QString PageMeUserInfo::getRestrict(const QString &userId)
     return (QX::app().isQueen(userId) ? WordUtils::nowhite : WordUtils::baseSimbols).toString();
 }
 
+int PageMeUserInfo::getMaxChar(const QString &userId)
+{
+    return QX::app().isQueen(userId) ? NickRules::maxFancyLength : NickRules::maxPlainLength;
+}
+
 void PageMeUserInfo::chooseSex(bool female)
 {
     QX::app().connector().call("setSex", {}, female);

@@ -15,6 +15,7 @@ public:
     Q_INVOKABLE static void buyNick(const QString &nick);
     /// The characters that this user may type into a nick, as a pattern of WordUtils.
     Q_INVOKABLE static QString getRestrict(const QString &userId);
+    Q_INVOKABLE static int getMaxChar(const QString &userId);
     Q_INVOKABLE static void chooseSex(bool female);
     Q_INVOKABLE static void openProfileEditor();
     Q_INVOKABLE static void showVIP();

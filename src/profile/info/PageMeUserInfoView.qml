@@ -28,7 +28,7 @@ ScrollPane {
                 title: qsTrId("profile_buy_nick")
                 price: QX.me.changeNickPrice
                 restrict: root.page.getRestrict(QX.me.id)
-                maxChars: QX.isQueen(QX.me.id) ? 60 : 26
+                maxChars: root.page.getMaxChar(QX.me.id)
                 onSendClicked: text => root.page.buyNick(text)
             }
 

@@ -15,7 +15,7 @@ QXPopupSkin {
     ServerTimer {
         id: timer
 
-        onStage: root.popup.onDisplay
+        running: root.popup.onDisplay
     }
 
     Picture {

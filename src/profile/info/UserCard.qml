@@ -23,7 +23,7 @@ Card {
     ServerTimer {
         id: timer
 
-        onStage: root.visible
+        running: root.visible
     }
 
     RowLayout {
