@@ -1,4 +1,4 @@
-#include "e2e/harness/Program.h"
+#include "e2e_support/Program.h"
 #include "support/Testing.h"
 
 #include <QDir>

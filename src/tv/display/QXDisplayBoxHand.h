@@ -47,6 +47,8 @@ public:
     void reset();
 
     QString streamStatus() const { return m_replays.streamStatus(); }
+    /// None until a stream is played.
+    const media::Player *player() const { return m_player.get(); }
     PictureFit *fit() { return &m_fit; }
 
     /// Pictures go to this QVideoSink for as long as it exists.

@@ -46,7 +46,7 @@ Item {
         height: Theme.touchSize
         visible: root.stream.over
         radius: 0
-        fillColor: Theme.scrim
+        fillColor: Theme.surfaceSunken
         glyph: Glyph.List
         label: root.stream.channel?.showTitle || qsTrId("stream_programme")
         onClicked: root.stream.tapTopBar()

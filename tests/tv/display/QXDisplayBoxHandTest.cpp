@@ -1,4 +1,3 @@
-#include "support/TestClip.h"
 #include "tv/display/StreamStatus.h"
 #include "tv/display/StreamTest.h"
 #include "tv/tvchannels/TVChannels.h"
@@ -8,13 +7,6 @@ namespace {
 class QXDisplayBoxHandTest : public StreamTest
 {
 protected:
-    /// Sends the first second of a clip at once, which fills the first buffer.
-    void sendMedia()
-    {
-        for (const rtmp::MediaMessage &message : TestClip{.seconds = 1}.encode())
-            Q_EMIT stream().messageReceived(message);
-    }
-
     void report(const QString &code)
     {
         if (code.startsWith(u"NetConnection"))

@@ -2,6 +2,7 @@
 
 #include "app_support/AppTest.h"
 #include "media/AudioOutput.h"
+#include "support/TestClip.h"
 #include "tv/QXLayout.h"
 #include "tv/display/QXDisplayStream.h"
 
@@ -55,6 +56,13 @@ protected:
         answer(u"rtmp://media.test/live/ch"_s + channelId);
         if (!mediaServer().isConnected())
             mediaServer().accept();
+    }
+
+    /// Sends a clip at once; one second of it fills the first buffer.
+    void sendMedia(const TestClip &clip = {.seconds = 1})
+    {
+        for (const rtmp::MediaMessage &message : clip.encode())
+            Q_EMIT stream().messageReceived(message);
     }
 
     int openSpeakers = 0;

@@ -13,7 +13,7 @@ class QQuickWindow;
 /// local socket, and its answer one line with a JSON array:
 ///
 ///     scene          what the window shows; see Scene.h
-///     frames         how many frames the window has drawn, and when it drew the first (steady clock, microseconds)
+///     frames         how many frames the window has drawn
 ///     busy           the lengths of the application thread's stretches of work since the last such question
 class Probe : public QObject
 {
@@ -32,7 +32,6 @@ private:
     QLocalServer m_server;
     QPointer<QQuickWindow> m_window;
     std::atomic<int> m_frames = 0;
-    std::atomic<qint64> m_firstFrameAt = 0;
     bool m_timesStretches = false;
     QElapsedTimer m_stretch;
     QJsonArray m_stretches;

@@ -1,6 +1,6 @@
-#include "e2e/probe/Probe.h"
+#include "e2e_probe/Probe.h"
 
-#include "e2e/probe/Scene.h"
+#include "e2e_probe/Scene.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ void Probe::accept()
 QJsonArray Probe::answer(const QString &question)
 {
     if (question == "frames"_L1)
-        return {m_frames.load(), m_firstFrameAt.load()};
+        return {m_frames.load()};
     if (question == "busy"_L1) {
         if (!std::exchange(m_timesStretches, true))
             connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -55,12 +55,7 @@ void Probe::countFrames(QQuickWindow *window)
     if (m_window)
         return;
     m_window = window;
-    const auto onRenderThread = [this] {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        if (m_frames == 0)
-            m_firstFrameAt = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-        ++m_frames;
-    };
+    const auto onRenderThread = [this] { ++m_frames; };
     connect(window, &QQuickWindow::frameSwapped, this, onRenderThread, Qt::DirectConnection);
 }
 

@@ -1,4 +1,4 @@
-#include "e2e/harness/Screen.h"
+#include "e2e_support/Screen.h"
 
 #include "support/Testing.h"
 
@@ -12,8 +12,7 @@ QStringList moveTo(QPoint position)
 } // namespace
 
 Screen::Screen(QSize size)
-    : m_size(size)
-    , m_server(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
+    : m_server(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
                            u"%1x%2x24"_s.arg(size.width()).arg(size.height()), u"-dpi"_s, u"96"_s, u"-fbdir"_s,
                            m_folder.path(), u"-nolisten"_s, u"tcp"_s, u"-nocursor"_s, u"-noreset"_s})
     , m_display(u':' + m_server.readLine())
@@ -61,10 +60,9 @@ void Screen::press(const QString &key) const
 
 void Screen::fillWithWindowOf(const Program &program) const
 {
-    xdotool(u"search --sync --onlyvisible --pid %1 windowmove 0 0 windowsize %2 %3 windowfocus"_s.arg(program.pid())
-                .arg(m_size.width())
-                .arg(m_size.height())
-                .split(u' '));
+    const QString steps =
+        u"search --sync --all --onlyvisible --pid %1 --name . windowmove 0 0 windowsize %2 %3 windowfocus"_s;
+    xdotool(steps.arg(program.pid()).arg(size().width()).arg(size().height()).split(u' '));
 }
 
 void Screen::xdotool(const QStringList &arguments) const

@@ -1,4 +1,4 @@
-#include "e2e/probe/Probe.h"
+#include "e2e_probe/Probe.h"
 
 #include <QGenericPlugin>
 

@@ -1,4 +1,4 @@
-#include "e2e/probe/Scene.h"
+#include "e2e_probe/Scene.h"
 
 #include <QJsonObject>
 #include <QQuickItem>
@@ -67,6 +67,10 @@ QJsonArray describeScene(QQuickWindow &window)
     std::vector<Shown> scene;
     collect(window.contentItem(), {{}, window.size()}, scene);
 
+    const auto onScreen = [origin = window.mapToGlobal(QPoint())](const QRectF &inScene) {
+        const QRect rect = inScene.toRect().translated(origin);
+        return QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()};
+    };
     QJsonArray elements;
     for (auto shown = scene.cbegin(); shown != scene.cend(); ++shown) {
         const QString text = shownText(shown->item);
@@ -74,12 +78,12 @@ QJsonArray describeScene(QQuickWindow &window)
         const QString id = shown->item->objectName();
         if (text.isEmpty() && name.isEmpty() && id.isEmpty())
             continue;
-        const QRect area = shown->area.toAlignedRect().translated(window.mapToGlobal(QPoint()));
         elements.append(QJsonObject{
             {"text"_L1, text},
             {"name"_L1, name},
             {"id"_L1, id},
-            {"area"_L1, QJsonArray{area.x(), area.y(), area.width(), area.height()}},
+            {"area"_L1, onScreen(shown->area)},
+            {"bounds"_L1, onScreen(shown->item->mapRectToScene({{}, shown->item->size()}))},
             {"reachable"_L1, shown->item->isEnabled() && !isCovered(shown, scene.cend())},
         });
     }

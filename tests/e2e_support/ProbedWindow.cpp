@@ -1,4 +1,4 @@
-#include "e2e/harness/ProbedWindow.h"
+#include "e2e_support/ProbedWindow.h"
 
 #include "support/Testing.h"
 
@@ -24,6 +24,11 @@ QStringList isolation(const QTemporaryDir &home)
     return environment;
 }
 
+QRect toRect(const QJsonValue &list)
+{
+    return {list[0].toInt(), list[1].toInt(), list[2].toInt(), list[3].toInt()};
+}
+
 } // namespace
 
 ProbedWindow::ProbedWindow(const Screen &screen, const QString &path, const QStringList &arguments,
@@ -44,10 +49,8 @@ QList<ProbedWindow::Element> ProbedWindow::elements()
 {
     QList<Element> elements;
     for (const QJsonValue entry : ask("scene")) {
-        const QJsonValue area = entry["area"_L1];
         elements.append({entry["text"_L1].toString(), entry["name"_L1].toString(), entry["id"_L1].toString(),
-                         QRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt()),
-                         entry["reachable"_L1].toBool()});
+                         toRect(entry["area"_L1]), toRect(entry["bounds"_L1]), entry["reachable"_L1].toBool()});
     }
     return elements;
 }
@@ -128,12 +131,6 @@ void ProbedWindow::screenshot(const QString &name) const
 int ProbedWindow::framesDrawn()
 {
     return ask("frames").at(0).toInt();
-}
-
-std::chrono::microseconds ProbedWindow::timeToFirstFrame()
-{
-    using std::chrono::microseconds;
-    return microseconds(ask("frames").at(1).toInteger()) - duration_cast<microseconds>(m_startedAt.time_since_epoch());
 }
 
 std::vector<double> ProbedWindow::takeBusyStretches()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "e2e/harness/Screen.h"
+#include "e2e_support/Screen.h"
 
 #include <QJsonArray>
 #include <QLocalSocket>
@@ -17,7 +17,9 @@ public:
         QString text;
         QString accessibleName;
         QString objectName;
+        /// What can be seen of it, and all of it.
         QRect area;
+        QRect bounds;
         /// It is enabled and nothing in front would take the tap.
         bool isReachable = false;
     };
@@ -46,8 +48,6 @@ public:
     void screenshot(const QString &name) const;
 
     int framesDrawn();
-    /// From the start of the program to its first frame.
-    std::chrono::microseconds timeToFirstFrame();
     /// How long the application thread was busy at a time, in milliseconds, since the last call.
     std::vector<double> takeBusyStretches();
 
@@ -58,7 +58,6 @@ private:
 
     const Screen &m_screen;
     QTemporaryDir m_home;
-    std::chrono::steady_clock::time_point m_startedAt = std::chrono::steady_clock::now();
     Program m_program;
     QLocalSocket m_probe;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "e2e/harness/Program.h"
+#include "e2e_support/Program.h"
 
 #include <QFile>
 #include <QImage>
@@ -12,6 +12,7 @@ class Screen
 public:
     explicit Screen(QSize size);
 
+    QSize size() const { return m_pixels.size(); }
     /// What a program needs in its environment to show here.
     QStringList environment() const;
 
@@ -24,13 +25,12 @@ public:
     void type(const QString &text) const;
     /// An X key name, such as "Escape", "F10" or "ctrl+a".
     void press(const QString &key) const;
-    /// Gives the only window the whole screen and the keyboard, as a window manager would.
+    /// Gives a program's window the whole screen and the keyboard, as a window manager would.
     void fillWithWindowOf(const Program &program) const;
 
 private:
     void xdotool(const QStringList &arguments) const;
 
-    QSize m_size;
     QTemporaryDir m_folder;
     Program m_server;
     QString m_display;
