@@ -87,6 +87,8 @@ struct Account {
     std::chrono::milliseconds vipDuration{0};
 
     Ban ban;
+    /// An administrator has marked the user's camera as one that plays recordings.
+    bool isCameraVirtual = false;
     Effect effect;
     /// Who is behind an anonymous account.
     const Account *owner = nullptr;

@@ -8,6 +8,17 @@ namespace service {
 struct Call {
     /// The member whose id is that argument, or none.
     Account *account(int index) const { return world.accounts().byId(args[index].toText()); }
+    /// The room whose id is that argument if the caller is in it, and otherwise the general room.
+    QString room(int index) const
+    {
+        const QString id = args[index].toText();
+        return client.roomIds.contains(id) ? id : QString(Rooms::general);
+    }
+    /// The caller's record or, for a deed done anonymously, one that tells nothing about them.
+    Value signature(bool isAnonymous) const
+    {
+        return isAnonymous ? Value::record({{"isAnonim", true}}) : world.record(me);
+    }
 
     World &world;
     Client &client;

@@ -12,6 +12,10 @@
 #include "platform/Platform.h"
 #include "profile/admin/PopUpUserEdit.h"
 #include "profile/info/PopUpUserInfo.h"
+#include "community/ban/PopUpUnban.h"
+#include "community/ban/QXPopupBan.h"
+#include "community/rec/PopUpAddRec.h"
+#include "community/rec/PopUpRemoveRec.h"
 
 #include <QUrl>
 
@@ -80,8 +84,10 @@ void FixedRows::run(Id row, const QXUserPtr &user)
         showWithUser<PopUpPresent>(user);
         break;
     case Id::Praise:
+        showWithUser<PopUpAddRec>(user);
         break;
     case Id::Complain:
+        showWithUser<PopUpRemoveRec>(user);
         break;
     case Id::QueenStake:
         break;
@@ -94,8 +100,10 @@ void FixedRows::run(Id row, const QXUserPtr &user)
         openHostProfile(*user);
         break;
     case Id::Bail:
+        showWithUser<PopUpUnban>(user);
         break;
     case Id::Ban:
+        showWithUser<QXPopupBan>(user);
         break;
     case Id::MakeSherif:
         MenuRequests::addModer(user->id(), Moder::sherif);

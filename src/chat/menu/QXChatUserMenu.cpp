@@ -10,6 +10,8 @@
 #include "profile/friends/QXPopUpRemoveFriendAccept.h"
 #include "profile/mail/QXPopUpWriteMail.h"
 #include "utils/Str.h"
+#include "community/effects/PopUpEffects.h"
+#include "community/penalty/QXPopUpPenalty.h"
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +121,7 @@ void QXChatUserMenu::onAction(QXAction action) const
         showWithUser<QXPopUpRemoveFriendAccept>(m_user);
         break;
     case QXAction::Penalty:
+        showWithUserId<QXPopUpPenalty>(m_user, penaltyTitle());
         break;
     case QXAction::FullInfo:
         showWithUserId<QXPopUpUserInfo>(m_user);
@@ -140,6 +143,7 @@ void QXChatUserMenu::onAction(QXAction action) const
         MenuRequests::removeQueenCandidate(id, action == QXAction::RemoveKing);
         break;
     case QXAction::AddEffect:
+        showWithUser<PopUpEffects>(m_user);
         break;
     case QXAction::AddInvite:
         MenuRequests::addInvite(id);

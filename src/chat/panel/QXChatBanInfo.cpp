@@ -3,6 +3,9 @@
 #include "core/user/QXUser.h"
 #include "utils/Str.h"
 #include "utils/WordUtils.h"
+#include "community/ban/QXPopupOutBan.h"
+#include "core/QX.h"
+#include "ui/popup/QXPopuper.h"
 
 #include <cmath>
 
@@ -14,6 +17,9 @@ QString QXChatBanInfo::getBanText(int seconds, QXUser *banningUser)
     return Str::getBase(banningUser ? "ban_you_for"_key : "somebody_ban_you_for"_key) + u' ' + duration;
 }
 
-void QXChatBanInfo::showOutBan() {}
+void QXChatBanInfo::showOutBan()
+{
+    QX::app().popuper().open<QXPopupOutBan>();
+}
 
 #include "moc_QXChatBanInfo.cpp"

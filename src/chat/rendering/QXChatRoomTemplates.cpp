@@ -12,6 +12,8 @@
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
 #include "utils/WordUtils.h"
+#include "community/effects/PopUpClearEffect.h"
+#include "ui/popup/QXPopuper.h"
 
 #include <array>
 #include <cmath>
@@ -274,4 +276,7 @@ QString QXChatRoom::getPenaltyStr(int penaltyType, const QString &targetId, int 
     return u" %1 (%2 %3)"_s.arg(getBase(phrases.forViewer), QString::number(fame), getBase("of_fame"_key));
 }
 
-void QXChatRoom::onClickClearEffect() {}
+void QXChatRoom::onClickClearEffect()
+{
+    QX::app().popuper().open<PopUpClearEffect>();
+}

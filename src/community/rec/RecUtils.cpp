@@ -3,15 +3,9 @@
 #include "core/QX.h"
 #include "core/user/QXFameTable.h"
 #include "utils/WordUtils.h"
+#include "community/Tariff.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int baseReputation = 200;
-constexpr int reputationPerLevel = 50;
-
-} // namespace
 
 QString RecUtils::getRecWord(int count)
 {
@@ -22,5 +16,5 @@ QString RecUtils::getRecWord(int count)
 
 int RecUtils::getMaxRec(int fame)
 {
-    return baseReputation + reputationPerLevel * QX::app().fameTable().getLevel(fame);
+    return Tariff::maxReputation(QX::app().fameTable().getLevel(fame));
 }

@@ -7,6 +7,7 @@
 #include "rtmp/Connection.h"
 
 class QXTranslatorClient;
+enum class QXBanType;
 
 /// The one link to the chat server: it connects, reconnects, carries the client's remote calls and hands the
 /// server's calls to QXTranslatorClient.
@@ -35,6 +36,8 @@ public:
     /// Shows the line in its room at once, and takes it away again if the server refuses it.
     void sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
     void sendMessageToPolice(const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
+    /// Bans the user in the chat room shown, if there is one, and closes the current popup either way.
+    void ban(const QString &userId, QXBanType banType, bool anonim);
     void addFriend(const QString &userId);
     void removeFriend(const QString &userId);
     void needStopCamera();

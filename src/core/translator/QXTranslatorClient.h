@@ -94,6 +94,10 @@ private:
     // Elections, moderation, effects, recommendations, bans and pets: QXTranslatorClientCommunity.cpp
     static Callbacks communityCallbacks();
     void petBeaten(const Value &pet, const QXUserPtr &attacker, bool defended, int fame, bool escaped);
+    void startEffect(const Value &effect);
+    void endEffect(const Value &effect);
+    void addRec(int total);
+    void appendRec(double delta, int reputation, const Value &voter, bool isBought);
     void updateBanTime(int seconds, const Value &banUser);
 
     Callbacks m_callbacks;

@@ -5,10 +5,32 @@
 #include "core/user/QXUserMe.h"
 #include "profile/pet/PetModel.h"
 #include "utils/Str.h"
+#include "chat/QXChat.h"
+#include "chat/QXChatMessage.h"
+
+namespace {
+
+QXChatMessage ownLine(QXChatMessage::Type type)
+{
+    return QXChatMessage(QX::app().me().shared_from_this(), {}, type);
+}
+
+void addEffectLine(QXChatMessage::Type type, const Value &effect)
+{
+    QXChatMessage message = ownLine(type);
+    message.effect = EffectModel::createFromFMS(effect);
+    QX::app().chat().addMessage(message);
+}
+
+} // namespace
 
 QXTranslatorClient::Callbacks QXTranslatorClient::communityCallbacks()
 {
     return {
+        {"startEffect", &Self::startEffect},
+        {"endEffect", &Self::endEffect},
+        {"addRec", &Self::addRec},
+        {"appendRec", &Self::appendRec},
         {"updateBanTime", &Self::updateBanTime},
         {"appendPet", {}},
         {"petBeaten", &Self::petBeaten},
@@ -27,6 +49,48 @@ void QXTranslatorClient::petBeaten(const Value &pet, const QXUserPtr &attacker, 
     app.addSystemMessage(text, attacker, {}, PetModel::createFromFMS(pet));
     if (escaped)
         app.addSystemMessage(Str::getBase("pet_left_job_and_escape"_key), attacker, {}, PetModel::createFromFMS(pet));
+}
+
+void QXTranslatorClient::startEffect(const Value &effect)
+{
+    addEffectLine(QXChatMessage::MSG_START_EFFECT, effect);
+
+    QXUserMe &me = QX::app().me();
+    me.setCurrentEffect(EffectModel::createFromFMS(effect));
+    const EffectSlot *slot = me.currentEffect()->slot();
+    constexpr int longest = std::numeric_limits<int>::max() - QXUserMe::effectGraceSeconds;
+    me.setEffectTime(std::clamp(slot ? slot->time() : 0, 0, longest) + QXUserMe::effectGraceSeconds);
+}
+
+void QXTranslatorClient::endEffect(const Value &effect)
+{
+    addEffectLine(QXChatMessage::MSG_END_EFFECT, effect);
+
+    QXUserMe &me = QX::app().me();
+    me.setCurrentEffect(nullptr);
+    me.setEffectTime(0);
+}
+
+void QXTranslatorClient::addRec(int total)
+{
+    QXUserMe &me = QX::app().me();
+    QXChatMessage message = ownLine(QXChatMessage::ADD_REC);
+    message.options = static_cast<double>(total) - me.recs();
+    me.setRecs(total);
+    QX::app().chat().addToCurrentRoom(message);
+}
+
+void QXTranslatorClient::appendRec(double delta, int reputation, const Value &voter, bool isBought)
+{
+    QX &app = QX::app();
+    app.me().setMyrecs(reputation);
+    if (delta == 0 || std::isnan(delta) || !voter.toBool() || app.isMe(voter["id"].toText()))
+        return;
+
+    QXChatMessage message = ownLine(QXChatMessage::REC);
+    message.to = QXUser::createFromFMS(voter);
+    message.options = Value::record({{"delta", delta}, {"isBuy", isBought}});
+    app.chat().addToCurrentRoom(message);
 }
 
 void QXTranslatorClient::updateBanTime(int seconds, const Value &banUser)

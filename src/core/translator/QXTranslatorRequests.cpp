@@ -7,6 +7,7 @@
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "utils/TimeUtils.h"
+#include "community/ban/QXBanErrorCode.h"
 
 using namespace Qt::StringLiterals;
 using namespace reply;
@@ -76,6 +77,24 @@ void QXTranslator::sendMessage(const QString &roomId, const QString &text, const
 void QXTranslator::sendMessageToPolice(const QString &text, const QXUserPtr &to, bool isPriv)
 {
     call("sendMessageToPolice", showRefusalOfMessage, messageRecord(text, to, isPriv));
+}
+
+void QXTranslator::ban(const QString &userId, QXBanType banType, bool anonim)
+{
+    const Handler onBan{
+        {QXBanErrorCode::BANNED, text("this_user_banned_already"_key)},
+        {QXBanErrorCode::NO_MONEY, noCoins},
+        {QXBanErrorCode::ERROR_TYPE, text("sorry_an_error_happened"_key)},
+        {QXBanErrorCode::IS_MY, text("cant_ban_yourself"_key)},
+        {QXBanErrorCode::IS_ADMIN, text("cant_ban_admin"_key)},
+        {QXBanErrorCode::YOU_BANNED, text("you_are_banned_and_cant_ban"_key)},
+        {{8, 9}, guest},
+        {10, text("ban_more_than_two_days_not_allowed"_key)},
+        {12, text("member_is_not_in_chat_now"_key)},
+    };
+    if (const QXChatRoom *room = QX::app().chat().currentRoom())
+        call("ban", onBan, userId, static_cast<int>(banType), room->id(), anonim);
+    closeCurrent();
 }
 
 void QXTranslator::addFriend(const QString &userId)

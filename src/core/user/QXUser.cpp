@@ -7,6 +7,7 @@
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
 #include "utils/WordUtils.h"
+#include "community/Tariff.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr qsizetype memberIdLength = 32;
 constexpr qsizetype minNickLength = 3;
-constexpr double unbanPricePerSecond = 1.5;
 constexpr int pricePerStar = 120;
 
 QString nickOf(const Value &record)
@@ -142,8 +142,7 @@ void QXUser::setBanTime(int seconds)
 
 int QXUser::getUnbanPrice(int banSeconds)
 {
-    using Limits = std::numeric_limits<int>;
-    return int(std::clamp<double>(std::floor(banSeconds * unbanPricePerSecond + 0.5), Limits::min(), Limits::max()));
+    return Tariff::bail(banSeconds);
 }
 
 int QXUser::getStarPrice(int stars)

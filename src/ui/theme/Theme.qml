@@ -13,6 +13,8 @@ QtObject {
     readonly property color hover: "#14ffffff"
     readonly property color press: "#29ffffff"
     readonly property color shade: "#40000000"
+    // A picture tile under the pointer.
+    readonly property color tileOver: "#ffffff"
 
     readonly property color text: "#eef1f6"
     readonly property color textMuted: "#a6b0c0"

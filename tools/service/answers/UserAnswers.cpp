@@ -37,7 +37,7 @@ Value getUser(Call &call)
     if (!account)
         return Value::record();
     return Value::record(
-        {{"user", call.world.record(*account)}, {"camName", account->name}, {"ban", account->isLockedOut}});
+        {{"user", call.world.record(*account)}, {"camName", account->name}, {"ban", account->isCameraVirtual}});
 }
 
 /// Takes a user id and the name of a log.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "community/rec/PopUpRec.h"
+
+/// Complains about a user.
+class PopUpRemoveRec : public PopUpRec
+{
+    Q_OBJECT
+
+public:
+    PopUpRemoveRec()
+        : PopUpRec(false)
+    {
+    }
+};
