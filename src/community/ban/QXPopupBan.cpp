@@ -5,15 +5,22 @@
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "utils/TimeUtils.h"
+#include "utils/WordUtils.h"
 
 using namespace Qt::StringLiterals;
 using namespace reply;
 
 namespace {
 
-QString withDuration(const TextKey &title, std::chrono::seconds duration)
+/// Whole hours are written without their "0 минут".
+QString durationText(std::chrono::seconds duration)
 {
-    return Str::getBase(title).arg(TimeUtils::getTimeStr(static_cast<double>(duration.count())));
+    const auto hours = std::chrono::floor<std::chrono::hours>(duration);
+    if (hours != duration)
+        return TimeUtils::getTimeStr(static_cast<double>(duration.count()));
+    return WordUtils::getFullCorrectWord(
+        static_cast<int>(hours.count()),
+        {Str::getBase("hour"_key), Str::getBase("hours"_key), Str::getBase("hours2"_key)});
 }
 
 } // namespace
@@ -51,7 +58,7 @@ QVariantList QXPopupBan::offers() const
     for (const Tariff::Ban &ban : Tariff::bans) {
         offers.append(QVariantMap{
             {u"type"_s, static_cast<int>(ban.type)},
-            {u"title"_s, withDuration("for_duration"_key, ban.duration)},
+            {u"title"_s, Str::getBase("for_duration"_key).arg(durationText(ban.duration))},
             {u"price"_s, Tariff::banPrice(ban, targetLevel, app.isModerator(app.me().id()), anonim())},
         });
     }
@@ -60,7 +67,7 @@ QVariantList QXPopupBan::offers() const
 
 QString QXPopupBan::cameraBanTitle()
 {
-    return withDuration("ban_camera"_key, Tariff::cameraBanDuration);
+    return Str::getBase("ban_camera"_key).arg(durationText(Tariff::cameraBanDuration));
 }
 
 int QXPopupBan::cameraBanPrice()

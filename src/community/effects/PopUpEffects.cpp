@@ -14,10 +14,9 @@ void PopUpEffects::created()
     const QString myId = app.me().id();
     const bool mayCastAll = app.me().admin() || app.isSherif(myId) || app.isPermModerator(myId);
 
-    QList<EffectSlot *> offered = app.effectsTable().hash().values();
-    offered.removeIf([mayCastAll](const EffectSlot *effect) { return effect->onlyModer() && !mayCastAll; });
-    std::ranges::stable_sort(offered, {}, &EffectSlot::price);
-    setMeEffects(offered);
+    m_meEffects = app.effectsTable().hash().values();
+    m_meEffects.removeIf([mayCastAll](const EffectSlot *effect) { return effect->onlyModer() && !mayCastAll; });
+    std::ranges::stable_sort(m_meEffects, {}, &EffectSlot::price);
 }
 
 void PopUpEffects::choose(EffectSlot *effect)

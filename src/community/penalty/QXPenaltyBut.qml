@@ -18,7 +18,7 @@ ButtonBase {
     leftPadding: Theme.spacing
     rightPadding: 5
 
-    Accessible.description: `${fame}, ${QXMoney.getMoneyStrFull2(price)}`
+    Accessible.description: fame + ", " + QXMoney.getMoneyStrFull2(price)
 
     contentItem: RowLayout {
         spacing: Theme.spacing
