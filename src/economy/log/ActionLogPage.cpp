@@ -14,7 +14,7 @@ ActionLogPage::ActionLogPage(QXUserPtr user, QString logType, ActionTable replac
 QStringList ActionLogPage::idsIn(const QString &line) const
 {
     QStringList ids;
-    for (const QStringView word : QStringView(line).split(u' ')) {
+    for (const QStringView word : line.tokenize(u' ')) {
         if (const auto reference = LogText::reference(word))
             ids.append(reference->id.toString());
     }

@@ -35,12 +35,13 @@ LogLine::LogLine(const Users &users, const ActionTable &replacer, NickSpacing sp
 void LogLine::addText(QStringView text, QRgb color)
 {
     QString pending;
+    pending.reserve(text.size() + 1);
     const auto flush = [&] {
         if (!pending.isEmpty())
             m_paragraph.addSpan(m_replacer.decode(std::exchange(pending, {})), color);
     };
 
-    for (const QStringView word : text.split(u' ')) {
+    for (const QStringView word : text.tokenize(u' ')) {
         const std::optional<LogText::Reference> reference = LogText::reference(word);
         if (const QXUserPtr user = reference ? m_users.value(reference->id.toString()) : nullptr) {
             flush();

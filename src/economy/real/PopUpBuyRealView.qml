@@ -50,6 +50,8 @@ QXPopupSkin {
     }
 
     PayRequestCard {
+        // The layout gives a hidden card no width, and Qt 6.4 would keep the text heights of that first pass.
+        implicitWidth: root.width - 2 * root.padding
         visible: root.isPending
         pay: root.popup.pay
     }
