@@ -72,6 +72,16 @@ Account &Accounts::named(const QString &name)
     return *account;
 }
 
+Value Accounts::moderatorLevels() const
+{
+    Value levels = Value::record();
+    for (const Account &account : m_accounts) {
+        if (account.moderatorLevel() != 0)
+            levels.set(account.id, account.moderatorLevel());
+    }
+    return levels;
+}
+
 void Accounts::addSeeded(const Value &row, Time now)
 {
     const QString name = row["name"].toText();

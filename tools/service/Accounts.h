@@ -23,6 +23,9 @@ public:
     /// For names that come from the seed or from a test: an unknown one ends the program.
     Account &named(const QString &name);
 
+    /// The level of each moderator by user id, as the client is told them.
+    Value moderatorLevels() const;
+
     auto begin() { return m_accounts.begin(); }
     auto end() { return m_accounts.end(); }
 

@@ -37,16 +37,6 @@ Value effects(const Seed &seed)
     return effects;
 }
 
-Value moderators(Accounts &accounts)
-{
-    Value levels = Value::record();
-    for (const Account &account : accounts) {
-        if (account.moderatorLevel() != 0)
-            levels.set(account.id, account.moderatorLevel());
-    }
-    return levels;
-}
-
 Value settings(const World &world, Edition edition)
 {
     Value channels = Value::record();
@@ -63,7 +53,7 @@ void greet(World &world, const Client &client)
     const Seed &seed = world.seed();
     const QString pageAddress = u"http://vorlano.test/"_s;
     client.tell(u"init"_s, fameThresholds(seed), protocolVersion, presentPrices(seed), pageAddress, world.queenId,
-                world.kingId, moderators(world.accounts()), effects(seed), stamp(world.now()),
+                world.kingId, world.accounts().moderatorLevels(), effects(seed), stamp(world.now()),
                 settings(world, client.edition));
 }
 

@@ -2,6 +2,8 @@
 
 #include "chat/menu/MenuRequests.h"
 #include "chat/menu/UserPopups.h"
+#include "community/king/QXPopUpKingAddStake.h"
+#include "community/king/QXPopUpQueenAddStake.h"
 #include "core/PreloaderConfig.h"
 #include "core/QXConfig.h"
 #include "core/user/QXUserMe.h"
@@ -90,8 +92,10 @@ void FixedRows::run(Id row, const QXUserPtr &user)
         showWithUser<PopUpRemoveRec>(user);
         break;
     case Id::QueenStake:
+        showWithUser<QXPopUpQueenAddStake>(user);
         break;
     case Id::KingStake:
+        showWithUser<QXPopUpKingAddStake>(user);
         break;
     case Id::SiteProfile:
         openSiteProfile(*user);

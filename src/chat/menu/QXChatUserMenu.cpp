@@ -4,6 +4,7 @@
 #include "chat/menu/MenuRequests.h"
 #include "chat/menu/UserPopups.h"
 #include "chat/nick/QXPopUpChangeNick.h"
+#include "community/legions/PopUpLegionOutLegionUser.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "profile/admin/QXPopUpUserInfo.h"
@@ -155,6 +156,7 @@ void QXChatUserMenu::onAction(QXAction action) const
         MenuRequests::inviteLegion(id);
         break;
     case QXAction::OutLegion:
+        showWithUser<PopUpLegionOutLegionUser>(m_user);
         break;
     default:
         break;

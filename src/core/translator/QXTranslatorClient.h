@@ -93,6 +93,15 @@ private:
 
     // Elections, moderation, effects, recommendations, bans and pets: QXTranslatorClientCommunity.cpp
     static Callbacks communityCallbacks();
+    void onModerWin(const Value &winners, const Value &moderators);
+    void onAddModer(const QXUserPtr &user, int level);
+    void onRemoveModer(const QXUserPtr &user, int reason);
+    void onAddModerStake(const QString &candidateId, int stake, const Value &sponsor);
+    void onAddModerCandidate(const QXUserPtr &user);
+    void onRemoveQueenCandidate(const QString &userId, bool isKing);
+    void onAddQueenStake(int bank, const QString &candidateId, const Value &newCandidate, bool isKing);
+    void onAddQueenYouStake(const QXUserPtr &sponsor, int fame, int stake);
+    void onQueenWin(const QXUserPtr &winner, const Value &sponsors, int prize, int fame, bool isKing);
     void petBeaten(const Value &pet, const QXUserPtr &attacker, bool defended, int fame, bool escaped);
     void startEffect(const Value &effect);
     void endEffect(const Value &effect);

@@ -41,6 +41,19 @@ public:
         endResetModel();
     }
 
+    /// Like `assign`, for a list that changes while it is being read: the views stay where they are scrolled to.
+    void refresh(std::vector<Row> rows)
+    {
+        const int kept = std::min(count(), int(rows.size()));
+        while (count() > kept)
+            removeAt(count() - 1);
+        std::swap_ranges(m_rows.begin(), m_rows.end(), rows.begin());
+        if (kept > 0)
+            Q_EMIT dataChanged(index(0), index(kept - 1));
+        for (auto row = rows.begin() + kept; row != rows.end(); ++row)
+            append(std::move(*row));
+    }
+
     void clear() { assign({}); }
 
     void insert(int position, Row row)

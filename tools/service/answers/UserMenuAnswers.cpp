@@ -27,7 +27,7 @@ Value addModer(Call &call)
 {
     constexpr int policeIsFull = 101;
     constexpr int onlyAdministratorsMay = 102;
-    constexpr int maxPolice = 10;
+    const int maxPolice = call.world.seed().row(u"elections"_s, u"name"_s, u"police"_s)["limit"].toInt();
 
     Account *user = call.account(0);
     if (!user || user->rank == Rank::Administrator)
@@ -87,7 +87,7 @@ Value removeInvite(Call &call)
 }
 
 /// Nobody has a legion here.
-Value inviteLegion(Call &)
+Value aboutLegion(Call &)
 {
     constexpr int hasNoLegion = 1;
     return hasNoLegion;
@@ -103,7 +103,8 @@ Answers userMenuAnswers()
         {"removeModer", removeModer, atLeast(Rank::Sheriff, notInCharge)},
         {"addInvite", addInvite, members(guestsMayNot)},
         {"removeInvite", removeInvite, members(false)},
-        {"inviteLegion", inviteLegion, members(guestsMayNot)},
+        {"inviteLegion", aboutLegion, members(guestsMayNot)},
+        {"outLegionUser", aboutLegion, members(guestsMayNot)},
     };
 }
 

@@ -1,0 +1,16 @@
+import Vorlano.Ui
+
+// The tabs of the two elections by stakes.
+OrangeTabBar {
+    objectName: "tabs"
+
+    OrangeTab {
+        tabId: "king"
+        title: qsTrId("election_king")
+    }
+
+    OrangeTab {
+        tabId: "queen"
+        title: qsTrId("election_queen")
+    }
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vorlano
+import Vorlano.Ui
+
+QXPopupSkin {
+    id: root
+
+    required property CrownWinPopup popup
+
+    title: popup.isKing ? qsTrId("election_king_won") : qsTrId("election_queen_won")
+    maximumHeight: 560
+    fill: true
+
+    CrownHeader {
+        isKing: root.popup.isKing
+        caption: qsTrId("election_crown_goes_to")
+        user: root.popup.queen
+    }
+
+    Card {
+        CoinsRow {
+            label: qsTrId("election_prize")
+            coins: root.popup.prize
+        }
+
+        ValueRow {
+            label: qsTrId("profile_fame")
+            value: root.popup.fame
+
+            Picture {
+                size: 18
+                source: Assets.url("rating_star")
+            }
+        }
+    }
+
+    LineLabel {
+        text: qsTrId("election_sponsors")
+        styleName: StyleName.base
+    }
+
+    ListPane {
+        objectName: "list"
+        model: root.popup.provider
+        emptyText: qsTrId("election_no_sponsors")
+
+        delegate: QXQueenSponsorItem {
+            popup: root.popup
+        }
+    }
+
+    QXQueenRulersBut {
+        Layout.topMargin: -Theme.spacing
+        Layout.bottomMargin: -Theme.spacing
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlano
+import Vorlano.Ui
+
+QXPopupSkin {
+    id: root
+
+    required property PopUpKings popup
+
+    title: qsTrId("election_crowns_title")
+    maximumWidth: 460
+    maximumHeight: 680
+    fill: true
+
+    Image {
+        parent: root
+        width: root.width
+        height: root.height
+        source: Assets.url("popup_light_bg")
+    }
+
+    BarKings {
+        onSelectedChanged: root.popup.selected = selected
+
+        Binding on selected {
+            value: root.popup.selected
+        }
+    }
+
+    PageHost {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.bottomMargin: -Theme.spacing
+        implicitHeight: 360
+        page: root.popup.page
+    }
+}

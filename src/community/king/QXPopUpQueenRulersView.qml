@@ -1,0 +1,13 @@
+import Vorlano
+import Vorlano.Ui
+
+QXPopupSkin {
+    required property QXPopUpQueenRulers popup
+
+    title: qsTrId("election_rules")
+    maximumWidth: 460
+
+    RuleList {
+        text: qsTrId("election_crown_rules")
+    }
+}

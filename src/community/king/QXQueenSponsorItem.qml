@@ -1,0 +1,8 @@
+import Vorlano
+
+// A sponsor of a winner. A tap opens the action menu.
+BankRow {
+    required property CrownWinPopup popup
+
+    onClicked: popup.showMenu(item.user)
+}

@@ -1,0 +1,16 @@
+import Vorlano
+import Vorlano.Ui
+
+QXPopupSkin {
+    id: root
+
+    required property PopUpModeratorRemoveByRec popup
+
+    title: qsTrId("police_removed_title")
+
+    NoticeBody {
+        picture: "shield_lost"
+        user: root.popup.user
+        text: qsTrId("police_removed_text")
+    }
+}
