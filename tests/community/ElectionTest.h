@@ -1,19 +1,13 @@
 #pragma once
 
-#include "app_support/ChatTest.h"
+#include "community/ModerationTest.h"
 #include "ui/lists/SharedList.h"
 
 /// A member in the general room, and the entries and rows of the elections' lists.
-class ElectionTest : public ChatTest
+class ElectionTest : public ModerationTest
 {
 protected:
-    using Outcomes = std::initializer_list<std::pair<int, QString>>;
-
-    ElectionTest()
-    {
-        signIn();
-        openRoom(u"-1"_s);
-    }
+    ElectionTest() { openRoom(u"-1"_s); }
 
     static Value entry(const QString &nick, int bank)
     {
@@ -35,16 +29,5 @@ protected:
     {
         const QRect row = window().rectOf(name).toRect();
         window().tap(QPoint(row.right() - 20, row.center().y()));
-    }
-
-    /// Makes the request once for each code, on a cleared popup layer, and compares what its reply leaves on top.
-    void expectOutcomes(const QString &call, const std::function<void()> &request, Outcomes outcomes)
-    {
-        for (const auto &[code, outcome] : outcomes) {
-            popuper().hideAll();
-            request();
-            server().reply(call, code);
-            EXPECT_EQ(shown(), outcome) << "Reply " << code << " to " << call.toStdString();
-        }
     }
 };

@@ -1,6 +1,7 @@
 #include "app_support/ChatTest.h"
 #include "app_support/Menu.h"
 #include "app_support/ServiceTest.h"
+#include "chat/QXChat.h"
 #include "core/translator/QXTranslator.h"
 
 using namespace std::chrono_literals;
@@ -125,6 +126,30 @@ TEST_F(ModerationServiceTest, AnEffectChangesLinesUntilItIsClearedOrRunsOut)
         settle();
     }
     EXPECT_FALSE(me().currentEffect());
+}
+
+TEST_F(ModerationServiceTest, EveryAnnouncementAboutTheUserHasItsEffect)
+{
+    signInAs("member");
+    watch();
+    const auto linesAddedBy = [this](const QString &callback) {
+        const RichFlow &flow = app().chat().currentRoom()->flow();
+        const qsizetype before = flow.plainLines().size();
+        announce("member " + callback);
+        return flow.plainLines().size() - before;
+    };
+    EXPECT_EQ(linesAddedBy("startEffect"), 1);
+    EXPECT_TRUE(me().currentEffect());
+    EXPECT_EQ(linesAddedBy("endEffect"), 1);
+    EXPECT_FALSE(me().currentEffect());
+    EXPECT_EQ(linesAddedBy("addRec"), 1);
+    EXPECT_EQ(me().recs(), 7);
+    EXPECT_EQ(linesAddedBy("appendRec"), 1);
+    EXPECT_EQ(me().myrecs(), 22);
+    EXPECT_EQ(linesAddedBy("petBeaten"), 2);
+    EXPECT_EQ(linesAddedBy("appendPet"), 0);
+    announce("member updateBanTime");
+    EXPECT_EQ(me().banTime(), 600);
 }
 
 TEST_F(ModerationServiceTest, TheAdministratorsToolsLastBeyondThePopup)

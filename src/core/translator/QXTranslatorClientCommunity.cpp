@@ -16,8 +16,6 @@
 #include "core/user/QXUserMe.h"
 #include "profile/pet/PetModel.h"
 #include "utils/Str.h"
-#include "chat/QXChat.h"
-#include "chat/QXChatMessage.h"
 
 namespace {
 

@@ -37,9 +37,6 @@ QtObject {
     readonly property color tabBar: "#d3cabf"
     readonly property color tabSelected: "#fffdfa"
 
-    // A tile of the present shop under the pointer.
-    readonly property color tileOver: "#ffffff"
-
     // The light page on which logs are printed.
     readonly property color page: "#f4f1ea"
     readonly property color textOnPage: "#000000"
