@@ -83,12 +83,12 @@ Value unban(Call &call)
     return Bailed;
 }
 
+/// Also frees, for nothing, a client whose ban was only announced from the console.
 Value outBan(Call &call)
 {
     World &world = call.world;
-    if (!call.me.isBanned(world.now()))
-        return true;
-    if (!world.charge(call.me, Tariff::bail(call.me.banSeconds(world.now())), Logs::action(OwnBailAction)))
+    const int price = Tariff::bail(call.me.banSeconds(world.now()));
+    if (price > 0 && !world.charge(call.me, price, Logs::action(OwnBailAction)))
         return false;
     world.unban(call.me);
     return true;
