@@ -50,7 +50,6 @@ TEST_F(GridFigures, Idle)
     watch(client, u"1"_s);
     leave(client);
     idleUntil(now() + 3s);
-    client.screenshot(u"bench-grid"_s);
 
     const int frames = client.framesDrawn();
     const double cpu = usage::cpuPercent(client.program(), 5s);

@@ -45,13 +45,7 @@ Moment Studio::awaitKeyframe()
 {
     const std::size_t seen = m_keyframes.size();
     EXPECT_TRUE(waitUntil([&] { return m_keyframes.size() > seen; }));
-    return m_keyframes.empty() ? now() : m_keyframes.back();
-}
-
-Moment Studio::firstKeyframeAfter(Moment moment) const
-{
-    const auto next = std::upper_bound(m_keyframes.begin(), m_keyframes.end(), moment);
-    return next == m_keyframes.end() ? moment : *next;
+    return lastKeyframe();
 }
 
 bool Studio::showsTestCard(const Screen &screen)

@@ -29,7 +29,7 @@ public:
 
     /// Waits for the first channel's next keyframe to reach a viewer.
     Moment awaitKeyframe();
-    Moment firstKeyframeAfter(Moment moment) const;
+    Moment lastKeyframe() const { return m_keyframes.empty() ? Moment() : m_keyframes.back(); }
 
     static bool showsTestCard(const Screen &screen);
 

@@ -3,7 +3,9 @@
 #include "core/CommandLine.h"
 #include "core/QX.h"
 #include "core/window/MainWindow.h"
+#include "media/FFmpeg.h"
 #include "platform/AccountsHelper.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "rtmp/SocketConnection.h"
 
@@ -17,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int usageErrorStatus = 2;
+/// The grid is up by then, and the user has not chosen a channel yet.
+constexpr std::chrono::seconds decoderLoadDelay{1};
 
 /// Needs no display, so that --help and a mistyped option are answered on any terminal.
 CommandLine readCommandLine(int argc, char *argv[], const QString &language)
@@ -36,6 +40,7 @@ int run(int argc, char *argv[], const PreloaderConfig &config)
     app.start();
 
     const MainWindow mainWindow;
+    const TimerHandle decoderLoad = platform.clock().after(decoderLoadDelay, &media::FFmpeg::preload);
     return mainWindow.window() ? QGuiApplication::exec() : EXIT_FAILURE;
 }
 

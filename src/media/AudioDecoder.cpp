@@ -1,11 +1,7 @@
 #include "media/AudioDecoder.h"
 
 #include "media/AudioOutput.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswresample/swresample.h>
-}
+#include "media/FFmpeg.h"
 
 namespace media {
 namespace {
@@ -28,14 +24,14 @@ QByteArray AudioDecoder::resample(const AVFrame &frame)
 {
     if (const SourceFormat format{frame.format, frame.sample_rate, frame.ch_layout.nb_channels}; format != m_format)
         openResampler(format);
-    const int room = m_resampler ? swr_get_out_samples(m_resampler.get(), frame.nb_samples) : 0;
+    const int room = m_resampler ? ffmpeg().swr_get_out_samples(m_resampler.get(), frame.nb_samples) : 0;
     if (room <= 0)
         return {};
 
     QByteArray samples(qsizetype(room) * AudioOutput::bytesPerFrame, Qt::Uninitialized);
     auto *target = reinterpret_cast<uint8_t *>(samples.data());
-    const int count = swr_convert(m_resampler.get(), &target, room, const_cast<const uint8_t **>(frame.extended_data),
-                                  frame.nb_samples);
+    const int count = ffmpeg().swr_convert(m_resampler.get(), &target, room,
+                                           const_cast<const uint8_t **>(frame.extended_data), frame.nb_samples);
     samples.truncate(qsizetype(std::max(count, 0)) * AudioOutput::bytesPerFrame);
     return samples;
 }
@@ -45,20 +41,20 @@ void AudioDecoder::openResampler(const SourceFormat &format)
     m_format = format;
     AVChannelLayout source{};
     AVChannelLayout target{};
-    av_channel_layout_default(&source, format.channels);
-    av_channel_layout_default(&target, AudioOutput::channels);
+    ffmpeg().av_channel_layout_default(&source, format.channels);
+    ffmpeg().av_channel_layout_default(&target, AudioOutput::channels);
 
     SwrContext *resampler = nullptr;
-    swr_alloc_set_opts2(&resampler, &target, AV_SAMPLE_FMT_S16, AudioOutput::sampleRate, &source,
-                        AVSampleFormat(format.sampleFormat), format.sampleRate, 0, nullptr);
+    ffmpeg().swr_alloc_set_opts2(&resampler, &target, AV_SAMPLE_FMT_S16, AudioOutput::sampleRate, &source,
+                                 AVSampleFormat(format.sampleFormat), format.sampleRate, 0, nullptr);
     m_resampler.reset(resampler);
-    if (!resampler || format.sampleRate < lowestSampleRate || swr_init(resampler) < 0)
+    if (!resampler || format.sampleRate < lowestSampleRate || ffmpeg().swr_init(resampler) < 0)
         m_resampler.reset();
 }
 
 void AudioDecoder::Deleter::operator()(SwrContext *context) const
 {
-    swr_free(&context);
+    ffmpeg().swr_free(&context);
 }
 
 } // namespace media

@@ -19,8 +19,6 @@ public:
     /// Gets each decoded frame, valid during the call, with the time at which it is to be played.
     using FrameHandler = std::function<void(const AVFrame &, Time)>;
 
-    Codec();
-
     void decode(const Packet &packet, const FrameHandler &handler);
     /// Gives up the frames held back for reordering. Decoding must resume with a keyframe.
     void drain(const FrameHandler &handler);

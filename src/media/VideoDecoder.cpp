@@ -1,10 +1,6 @@
 #include "media/VideoDecoder.h"
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "media/FFmpeg.h"
 
 #include <array>
 
@@ -32,7 +28,7 @@ QVideoFrameFormat::PixelFormat sinkLayout(const AVFrame &frame)
 
 bool isBt709(const AVFrame &frame)
 {
-    const bool isYuv = !(av_pix_fmt_desc_get(AVPixelFormat(frame.format))->flags & AV_PIX_FMT_FLAG_RGB);
+    const bool isYuv = !(ffmpeg().av_pix_fmt_desc_get(AVPixelFormat(frame.format))->flags & AV_PIX_FMT_FLAG_RGB);
     if (frame.colorspace == AVCOL_SPC_UNSPECIFIED)
         return isYuv && frame.height > standardDefinitionHeight;
     return frame.colorspace == AVCOL_SPC_BT709;
@@ -51,8 +47,8 @@ void copyPlanes(const AVFrame &source, QVideoFrame &target)
     for (int plane = 0; plane < planeCount; ++plane) {
         const int width = plane == 0 ? target.width() : target.width() / 2;
         const int height = plane > 0 && halfHeightColour ? target.height() / 2 : target.height();
-        av_image_copy_plane(target.bits(plane), target.bytesPerLine(plane), source.data[plane], source.linesize[plane],
-                            width, height);
+        ffmpeg().av_image_copy_plane(target.bits(plane), target.bytesPerLine(plane), source.data[plane],
+                                     source.linesize[plane], width, height);
     }
 }
 
@@ -65,13 +61,15 @@ std::vector<Picture> VideoDecoder::decode(const Packet &packet)
         if (const QVideoFrame frame = toVideoFrame(source); frame.isValid())
             pictures.push_back({time, frame, displaySize(source)});
     };
+    if (const auto keyframe = std::exchange(m_drainedKeyframe, std::nullopt))
+        m_codec.decode(*keyframe, collect);
     m_codec.decode(packet, collect);
 
     // A codec that reorders holds its first picture back until more packets have come, and the viewer is waiting for
-    // it. So it is forced out, and the keyframe decoded a second time for the pictures that refer to it.
+    // it. So it is forced out, and the keyframe decoded again later, for the pictures that refer to it.
     if (!std::exchange(m_started, true) && pictures.empty()) {
         m_codec.drain(collect);
-        m_codec.decode(packet, collect);
+        m_drainedKeyframe = packet;
     }
     return pictures;
 }
@@ -102,20 +100,21 @@ QVideoFrame VideoDecoder::toVideoFrame(const AVFrame &source)
 
 bool VideoDecoder::convert(const AVFrame &source, QVideoFrame &target)
 {
-    m_converter.reset(sws_getCachedContext(m_converter.release(), target.width(), target.height(),
-                                           AVPixelFormat(source.format), target.width(), target.height(),
-                                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    m_converter.reset(ffmpeg().sws_getCachedContext(m_converter.release(), target.width(), target.height(),
+                                                    AVPixelFormat(source.format), target.width(), target.height(),
+                                                    AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_converter)
         return false;
     const std::array<uint8_t *, 4> planes{target.bits(0), target.bits(1), target.bits(2)};
     const std::array<int, 4> strides{target.bytesPerLine(0), target.bytesPerLine(1), target.bytesPerLine(2)};
-    return sws_scale(m_converter.get(), source.data, source.linesize, 0, target.height(), planes.data(), strides.data())
+    return ffmpeg().sws_scale(m_converter.get(), source.data, source.linesize, 0, target.height(), planes.data(),
+                              strides.data())
            > 0;
 }
 
 void VideoDecoder::Deleter::operator()(SwsContext *context) const
 {
-    sws_freeContext(context);
+    ffmpeg().sws_freeContext(context);
 }
 
 } // namespace media

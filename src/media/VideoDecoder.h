@@ -4,6 +4,7 @@
 
 #include <QVideoFrame>
 
+#include <optional>
 #include <vector>
 
 struct SwsContext;
@@ -36,6 +37,7 @@ private:
 
     Codec m_codec;
     std::unique_ptr<SwsContext, Deleter> m_converter;
+    std::optional<Packet> m_drainedKeyframe;
     bool m_started = false;
 };
 

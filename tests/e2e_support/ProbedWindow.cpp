@@ -122,10 +122,15 @@ void ProbedWindow::scrollTo(const QString &target, const QString &list)
     EXPECT_TRUE(isFound) << failure(u"Cannot scroll to "_s + target).message();
 }
 
-void ProbedWindow::screenshot(const QString &name) const
+void ProbedWindow::screenshot(const QString &name)
 {
-    if (const QString folder = qEnvironmentVariable("VORLANO_SCREENSHOTS"); !folder.isEmpty() && QDir().mkpath(folder))
-        m_screen.grab().save(QDir(folder).filePath(name + u".png"_s));
+    const QString folder = qEnvironmentVariable("VORLANO_SCREENSHOTS");
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    // The pixels may be two frames behind the items; a window at rest draws none.
+    const int frames = framesDrawn();
+    std::ignore = waitUntil([&] { return framesDrawn() >= frames + 2; }, 1s);
+    m_screen.grab().save(QDir(folder).filePath(name + u".png"_s));
 }
 
 int ProbedWindow::framesDrawn()

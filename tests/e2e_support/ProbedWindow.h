@@ -45,7 +45,7 @@ public:
     void scrollTo(const QString &target, const QString &list);
 
     /// Saves NAME.png in the folder that VORLANO_SCREENSHOTS names, if it is set.
-    void screenshot(const QString &name) const;
+    void screenshot(const QString &name);
 
     int framesDrawn();
     /// How long the application thread was busy at a time, in milliseconds, since the last call.

@@ -25,6 +25,9 @@ Screen::Screen(QSize size)
                               : nullptr;
     EXPECT_TRUE(pixels) << m_server.errors().toStdString();
     m_pixels = QImage(pixels, size.width(), size.height(), QImage::Format_RGB32);
+
+    // For a letter that no layout has, xdotool remaps a key for a moment, and a busy program misses that.
+    EXPECT_EQ(Program(u"setxkbmap"_s, {u"us,ru,ua"_s}, environment()).finish(), 0);
 }
 
 QStringList Screen::environment() const

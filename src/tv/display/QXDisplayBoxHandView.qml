@@ -8,7 +8,8 @@ Rectangle {
     required property QXDisplayBoxHand box
     readonly property bool isPlaying: box.url !== ""
 
-    color: "black"
+    // Not painted under a picture that covers it, which counts where there is no graphics card.
+    color: wrapper.width >= width && wrapper.height >= height ? "transparent" : "black"
     clip: true
 
     // Loaded by its address, so that Qt Multimedia is started by the first channel and not with the application.
