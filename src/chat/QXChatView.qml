@@ -34,7 +34,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             render: root.chat.render
-            visible: !root.chat.isHide
+            showed: !root.chat.isHide
 
             HoverHandler {
                 onHoveredChanged: {

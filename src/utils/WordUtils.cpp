@@ -1,5 +1,7 @@
 #include "utils/WordUtils.h"
 
+#include "utils/Str.h"
+
 #include <cstdlib>
 
 namespace {
@@ -43,6 +45,19 @@ QString WordUtils::getFullCorrectWord(int count, const Forms &forms)
 QString WordUtils::getFullCorrectWord_EN(int count, const QString &singular, const QString &plural)
 {
     return QString::number(count) + u' ' + getCorrectWord_EN(count, singular, plural);
+}
+
+WordUtils::Forms WordUtils::minuteForms()
+{
+    return {Str::getBase("one_minute"_key), Str::getBase("more_minutes"_key), Str::getBase("many_minutes"_key)};
+}
+
+QString WordUtils::leftWhole(const QString &text, qsizetype count)
+{
+    QString start = text.left(std::max<qsizetype>(count, 0));
+    if (start.size() < text.size() && !start.isEmpty() && start.back().isHighSurrogate())
+        start.chop(1);
+    return start;
 }
 
 bool WordUtils::allows(QStringView pattern, QChar character)

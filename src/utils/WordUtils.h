@@ -17,6 +17,12 @@ QString getCorrectWord_EN(int count, const QString &singular, const QString &plu
 QString getFullCorrectWord(int count, const Forms &forms);
 QString getFullCorrectWord_EN(int count, const QString &singular, const QString &plural);
 
+/// The bundle's forms of "minute" that fit after "на".
+Forms minuteForms();
+
+/// The first `count` UTF-16 units, or one fewer where the cut would leave half of a surrogate pair.
+QString leftWhole(const QString &text, qsizetype count);
+
 // A pattern lists the characters that it allows or, after a leading "^", those that it forbids; "a-z" is a range.
 
 /// Anything but line breaks, tabs, backspace, the right-to-left embedding and spaces other than the plain one.

@@ -112,6 +112,14 @@ TEST_F(PanelTest, TheBanBarCountsMinutesUpForAsLongAsTheBanLasts)
     EXPECT_FALSE(panel.find("outBan"));
 }
 
+TEST_F(PanelTest, ARoomWithoutLinesSaysSo)
+{
+    const QString notice = Str::getBase("chat_no_lines"_key);
+    EXPECT_TRUE(panel.shows(notice));
+    say("-1", "hi");
+    EXPECT_FALSE(panel.shows(notice));
+}
+
 TEST_F(PanelTest, Gallery)
 {
     const Value alice = records::user("Алиса");
@@ -133,14 +141,21 @@ TEST_F(PanelTest, Gallery)
         line("", {{"msgType", 18}, {"effect", frog}}),
     };
     signInAsModerator();
-    server().send("updateBanTime", 290, records::user("Борис"));
     gallery::window("chat", panel, [&] {
+        server().send("updateBanTime", 290, records::user("Борис"));
         chat().bar().clear();
         openRoom("-1", history, {vera, records::user("Борис")});
         for (const char *id : {"-3", "1", "2"})
             openRoom(id);
         advance(100ms);
         say("1", "hi");
+    });
+
+    server().send("updateBanTime", 0, nullptr);
+    showInGallery("chat-under-video", [&] {
+        app().play("1");
+        openRoom("1", history.mid(0, 8), {vera, records::user("Борис")});
+        advance(100ms);
     });
 }
 

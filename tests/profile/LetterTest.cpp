@@ -105,7 +105,7 @@ TEST_F(LetterTest, TheBodyIsOnePlainParagraphAndTheReplyWaitsForIt)
     QXpopUpReadMail &withoutBody = read();
     server().reply("getMailBody", Value::null());
     EXPECT_EQ(withoutBody.body()->plainLines().join("").trimmed(), "");
-    EXPECT_FALSE(withoutBody.loading());
+    EXPECT_EQ(withoutBody.state(), QXpopUpReadMail::Long);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "economy/log/PopUpPrivs.h"
 #include "economy/present/PopUpPresent.h"
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/Platform.h"
 #include "profile/admin/PopUpUserEdit.h"
 #include "profile/info/PopUpUserInfo.h"
@@ -25,26 +26,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString encoded(const QString &value)
+void openInBrowser(const QString &page, const Http::Form &query)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-void openInBrowser(const QString &address)
-{
-    Platform::current().device().openAddress(QUrl(address));
+    Platform::current().device().openAddress(QUrl(page + u'?' + QString::fromLatin1(Http::encode(query))));
 }
 
 void openSiteProfile(const QXUser &user)
 {
     const QX &app = QX::app();
-    openInBrowser(app.preloaderConfig().dorveskSiteUrl + u"people/profile/?session_id="_s
-                  + encoded(app.config().sessionId()) + u"&userid="_s + encoded(user.id()));
+    openInBrowser(app.preloaderConfig().dorveskSiteUrl + u"people/profile/"_s,
+                  {{u"session_id"_s, app.config().sessionId()}, {u"userid"_s, user.id()}});
 }
 
 void openHostProfile(const QXUser &user)
 {
-    openInBrowser(QX::app().config().partnerUrl() + u"anketa.phtml?oid="_s + encoded(user.realId()));
+    openInBrowser(QX::app().config().partnerUrl() + u"anketa.phtml"_s, {{u"oid"_s, user.realId()}});
 }
 
 } // namespace

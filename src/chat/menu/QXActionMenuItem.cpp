@@ -2,8 +2,9 @@
 
 #include "utils/Str.h"
 
-QXActionMenuItem::QXActionMenuItem(TextKey titleKey)
+QXActionMenuItem::QXActionMenuItem(TextKey titleKey, std::optional<QXAction> action)
     : m_titleKey(std::move(titleKey))
+    , m_action(action)
 {
 }
 

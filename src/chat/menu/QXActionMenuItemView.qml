@@ -30,7 +30,7 @@ ButtonBase {
 
         LineLabel {
             text: root.text
-            color: root.lit ? "#992200" : Theme.text
+            color: root.lit ? Theme.textOnMenuRow : Theme.text
             Accessible.ignored: true
         }
     }

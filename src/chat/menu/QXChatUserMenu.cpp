@@ -68,22 +68,22 @@ void QXChatUserMenu::addItems()
     if (isMember && amInCharge)
         addModeratorItem();
     if (isMember && me.friends().has(m_user->id()))
-        addItem("remove_from_friends"_key, u"heart_break"_s, QXAction::RemoveFriend);
+        addItem("remove_from_friends"_key, u"heart_break"_s, QXAction::REMOVE_FRIEND);
     else if (isMember)
-        addItem("add_to_friends"_key, u"heart"_s, QXAction::AddFriend);
-    addItem("private_message"_key, u"pencil"_s, QXAction::Private);
+        addItem("add_to_friends"_key, u"heart"_s, QXAction::ADD_FRIEND);
+    addItem("private_message"_key, u"pencil"_s, QXAction::PRIVATE);
     if (!m_user->admin())
-        addItem("punish"_key, u"hammer"_s, QXAction::Penalty);
+        addItem("punish"_key, u"hammer"_s, QXAction::PENALTY);
     if (me.admin() && me.superadmin())
-        addItem("information"_key, u"hammer"_s, QXAction::FullInfo);
+        addItem("information"_key, u"hammer"_s, QXAction::FULL_INFO);
     if (me.admin() && isMember) {
-        addItem("remove_candidate_kings"_key, u"crown"_s, QXAction::RemoveKing);
-        addItem("remove_candidate_queen"_key, u"crown"_s, QXAction::RemoveQueen);
+        addItem("remove_candidate_kings"_key, u"crown"_s, QXAction::REMOVE_KING);
+        addItem("remove_candidate_queen"_key, u"crown"_s, QXAction::REMOVE_QUEEN);
     }
     if (amInCharge)
-        addItem("change_your_nickname"_key, u"layer_pencil"_s, QXAction::ChangeNick);
-    addItem("write_a_letter"_key, u"mail_16x16"_s, QXAction::Mail);
-    addItem("turn_into_an_animal"_key, u"wand_hat"_s, QXAction::AddEffect);
+        addItem("change_your_nickname"_key, u"layer_pencil"_s, QXAction::CHANGE_NICK);
+    addItem("write_a_letter"_key, u"mail_16x16"_s, QXAction::MAIL);
+    addItem("turn_into_an_animal"_key, u"wand_hat"_s, QXAction::ADD_EFFECT);
 }
 
 void QXChatUserMenu::addModeratorItem()
@@ -91,21 +91,21 @@ void QXChatUserMenu::addModeratorItem()
     const QX &app = QX::app();
     const QString id = m_user->id();
     if (app.isSherif(id))
-        addItem("remove_the_sheriff"_key, u"sherif"_s, QXAction::RemoveModer);
+        addItem("remove_the_sheriff"_key, u"sherif"_s, QXAction::REMOVE_MODER);
     else if (app.isPermModerator(id))
-        addItem("remove_moderator"_key, u"perm_moder"_s, QXAction::RemoveModer);
+        addItem("remove_moderator"_key, u"perm_moder"_s, QXAction::REMOVE_MODER);
     else if (app.isModerator(id))
-        addItem("remove_moderator"_key, u"universal_mini"_s, QXAction::RemoveModer);
+        addItem("remove_moderator"_key, u"universal_mini"_s, QXAction::REMOVE_MODER);
     else
-        addItem("make_a_moderator"_key, u"perm_moder"_s, QXAction::AddModer);
+        addItem("make_a_moderator"_key, u"perm_moder"_s, QXAction::ADD_MODER);
 }
 
 void QXChatUserMenu::addItem(const TextKey &title, const QString &icon, QXAction action)
 {
-    auto item = makeShared<QXActionMenuItem>(title);
+    auto item = makeShared<QXActionMenuItem>(title, action);
     item->setIcon(icon);
-    connect(item.get(), &QXActionMenuItem::clicked, this, [this, action] {
-        onAction(action);
+    connect(item.get(), &QXActionMenuItem::clicked, this, [this, row = item.get()] {
+        onAction(*row->action());
         Q_EMIT used();
     });
     m_items.append(std::move(item));
@@ -115,47 +115,47 @@ void QXChatUserMenu::onAction(QXAction action) const
 {
     const QString id = m_user->id();
     switch (action) {
-    case QXAction::AddFriend:
+    case QXAction::ADD_FRIEND:
         QX::app().connector().addFriend(id);
         break;
-    case QXAction::RemoveFriend:
+    case QXAction::REMOVE_FRIEND:
         showWithUser<QXPopUpRemoveFriendAccept>(m_user);
         break;
-    case QXAction::Penalty:
+    case QXAction::PENALTY:
         showWithUserId<QXPopUpPenalty>(m_user, penaltyTitle());
         break;
-    case QXAction::FullInfo:
+    case QXAction::FULL_INFO:
         showWithUserId<QXPopUpUserInfo>(m_user);
         break;
-    case QXAction::Mail:
+    case QXAction::MAIL:
         showWithUser<QXPopUpWriteMail>(m_user);
         break;
-    case QXAction::ChangeNick:
+    case QXAction::CHANGE_NICK:
         showWithUser<QXPopUpChangeNick>(m_user);
         break;
-    case QXAction::AddModer:
+    case QXAction::ADD_MODER:
         MenuRequests::addModer(id, Moder::perm);
         break;
-    case QXAction::RemoveModer:
+    case QXAction::REMOVE_MODER:
         MenuRequests::removeModer(id);
         break;
-    case QXAction::RemoveKing:
-    case QXAction::RemoveQueen:
-        MenuRequests::removeQueenCandidate(id, action == QXAction::RemoveKing);
+    case QXAction::REMOVE_KING:
+    case QXAction::REMOVE_QUEEN:
+        MenuRequests::removeQueenCandidate(id, action == QXAction::REMOVE_KING);
         break;
-    case QXAction::AddEffect:
+    case QXAction::ADD_EFFECT:
         showWithUser<PopUpEffects>(m_user);
         break;
-    case QXAction::AddInvite:
+    case QXAction::ADD_INVITE:
         MenuRequests::addInvite(id);
         break;
-    case QXAction::RemoveInvite:
+    case QXAction::REMOVE_INVITE:
         MenuRequests::removeInvite(id);
         break;
-    case QXAction::InviteLegion:
+    case QXAction::INVITE_LEGION:
         MenuRequests::inviteLegion(id);
         break;
-    case QXAction::OutLegion:
+    case QXAction::OUT_LEGION:
         showWithUser<PopUpLegionOutLegionUser>(m_user);
         break;
     default:

@@ -86,7 +86,7 @@ Item {
         ColumnLayout {
             id: column
 
-            width: rows.width
+            width: rows.width - (rows.interactive ? Theme.spacingLarge : 0)
             spacing: 0
 
             Repeater {

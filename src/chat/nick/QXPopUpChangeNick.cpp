@@ -4,7 +4,6 @@
 #include "chat/nick/NickRules.h"
 #include "core/QX.h"
 #include "core/user/QXUserMe.h"
-#include "utils/WordUtils.h"
 
 namespace {
 
@@ -30,12 +29,12 @@ int QXPopUpChangeNick::getPrice(int price) const
 
 QString QXPopUpChangeNick::getRestrict(const QString &userId)
 {
-    return (mayHaveFancyNick(userId) ? WordUtils::nowhite : WordUtils::baseSimbols).toString();
+    return NickRules::alphabet(mayHaveFancyNick(userId)).toString();
 }
 
 int QXPopUpChangeNick::getMaxChar(const QString &userId)
 {
-    return mayHaveFancyNick(userId) ? NickRules::maxFancyLength : NickRules::maxPlainLength;
+    return NickRules::maxLength(mayHaveFancyNick(userId));
 }
 
 void QXPopUpChangeNick::send(const QString &nick)

@@ -45,8 +45,7 @@ ButtonBase {
             objectName: "nickLabel"
             topPadding: root.textPaddingTop
             text: nick.text
-            // A deep colour keeps its hue, but is raised to stand out from the dark theme.
-            color: root.nickColor.hsvValue < 0.75 ? Qt.lighter(root.nickColor, 1.6) : root.nickColor
+            color: Theme.raised(root.nickColor)
             font.pixelSize: root.fontSize
             font.weight: Font.Medium
             font.underline: root.over

@@ -10,6 +10,7 @@
 #include "profile/PopUpMeUserInfo.h"
 #include "profile/info/PopUpShowAnonim.h"
 #include "utils/Str.h"
+#include "utils/WordUtils.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,12 +59,7 @@ QString UserNick::icon() const
 
 QString UserNick::getNick(const QString &nick, bool anonymous, int maxChars)
 {
-    if (anonymous)
-        return Str::getBase("somebody"_key);
-    QString shown = nick.left(maxChars);
-    if (!shown.isEmpty() && shown.back().isHighSurrogate())
-        shown.chop(1);
-    return shown;
+    return anonymous ? Str::getBase("somebody"_key) : WordUtils::leftWhole(nick, maxChars);
 }
 
 QString UserNick::getIcon(const QString &fameIcon, const QString &queenId, const QString &kingId, const QString &userId,
@@ -99,21 +95,11 @@ void UserNick::showMenu() const
     if (!user || (user->isGuest() && !app.me().admin()))
         return;
     if (user->isAnonim())
-        showAnonim(user);
+        showWithUser<PopUpShowAnonim>(user);
     else if (app.isMe(user->id()))
-        showOwnProfile();
+        app.popuper().open<PopUpMeUserInfo>();
     else
         app.menuShower().show(user.get());
-}
-
-void UserNick::showAnonim(const QXUserPtr &user)
-{
-    showWithUser<PopUpShowAnonim>(user);
-}
-
-void UserNick::showOwnProfile()
-{
-    QX::app().popuper().open<PopUpMeUserInfo>();
 }
 
 #include "moc_UserNick.cpp"

@@ -35,8 +35,6 @@ public:
 
     /// Opens the action menu on the user, the reveal of an anonymous user, or the signed-in user's own profile.
     Q_INVOKABLE void showMenu() const;
-    /// Offers to reveal who the anonymous user is.
-    static void showAnonim(const QXUserPtr &user);
 
 Q_SIGNALS:
     void userChanged();
@@ -44,7 +42,5 @@ Q_SIGNALS:
     void iconChanged();
 
 private:
-    static void showOwnProfile();
-
     QPointer<QXUser> m_user;
 };

@@ -12,8 +12,7 @@
 QString QXChatBanInfo::getBanText(int seconds, QXUser *banningUser)
 {
     const int minutes = static_cast<int>(std::ceil(seconds / 60.0));
-    const QString duration = WordUtils::getFullCorrectWord(
-        minutes, {Str::getBase("one_minute"_key), Str::getBase("more_minutes"_key), Str::getBase("many_minutes"_key)});
+    const QString duration = WordUtils::getFullCorrectWord(minutes, WordUtils::minuteForms());
     return Str::getBase(banningUser ? "ban_you_for"_key : "somebody_ban_you_for"_key) + u' ' + duration;
 }
 

@@ -8,9 +8,10 @@ Item {
     id: root
 
     required property QXChatRenderLayout render
+    property alias showed: root.visible
 
     ColumnLayout {
-        width: userList.visible ? userList.x - Theme.spacingSmall : root.width
+        width: userList.visible ? divider.x - 2 : root.width
         height: root.height
         spacing: 0
 
@@ -23,6 +24,17 @@ Item {
             Layout.fillHeight: true
             area: root.render.area
         }
+    }
+
+    Rectangle {
+        id: divider
+
+        x: userList.x - Theme.spacing + 2
+        y: userList.y
+        width: 1
+        height: userList.height - y
+        visible: userList.visible
+        color: Theme.divider
     }
 
     QXChatUserListView {

@@ -89,9 +89,8 @@ void ban(Line &line, const Message &message)
     if (!message.to)
         return;
     const int minutes = static_cast<int>(std::floor(message.to->banTime() / 60.0 + 0.5));
-    const QString word = WordUtils::getCorrectWord(
-        minutes, {getBase("one_minute"_key), getBase("more_minutes"_key), getBase("many_minutes"_key)});
-    line.nick(message.to).span(ChatColors::system, " ", "on"_key, " ", minutes, " ", word);
+    const QString duration = WordUtils::getFullCorrectWord(minutes, WordUtils::minuteForms());
+    line.nick(message.to).span(ChatColors::system, " ", "on"_key, " ", duration);
 }
 
 void present(Line &line, const Message &message)

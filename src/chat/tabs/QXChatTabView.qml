@@ -21,10 +21,14 @@ ButtonBase {
 
     onHoveredChanged: tab.setOver(hovered)
 
+    HoverHandler {
+        cursorShape: root.selected ? Qt.ArrowCursor : Qt.PointingHandCursor
+    }
+
     contentItem: LineLabel {
         text: root.text
         styleName: StyleName.base
-        color: root.selected ? "#333333" : root.flashing ? Theme.textOnFill : Theme.textMuted
+        color: root.selected ? Theme.textOnChatTab : root.flashing ? Theme.textOnFill : Theme.textMuted
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
     }

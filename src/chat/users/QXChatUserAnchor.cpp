@@ -1,9 +1,10 @@
 #include "chat/users/QXChatUserAnchor.h"
 
 #include "chat/menu/QXMenuShower.h"
-#include "chat/nick/UserNick.h"
+#include "chat/menu/UserPopups.h"
 #include "core/QX.h"
 #include "platform/Platform.h"
+#include "profile/info/PopUpShowAnonim.h"
 
 using namespace std::chrono_literals;
 
@@ -33,7 +34,7 @@ void QXChatUserAnchor::hideSoon()
 void QXChatUserAnchor::tap()
 {
     if (const QXUserPtr &user = currentUser(); user && user->isAnonim())
-        UserNick::showAnonim(user);
+        showWithUser<PopUpShowAnonim>(user);
     else if (user)
         QX::app().menuShower().show(user.get());
     hide();

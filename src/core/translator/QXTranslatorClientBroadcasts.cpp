@@ -24,9 +24,7 @@ namespace {
 QString cameraBanLine(std::chrono::seconds length)
 {
     const int minutes = int(std::chrono::ceil<std::chrono::minutes>(length).count());
-    const WordUtils::Forms forms{Str::getBase("one_minute"_key), Str::getBase("more_minutes"_key),
-                                 Str::getBase("many_minutes"_key)};
-    return Str::getBase("banned_your_camera_to"_key) + u' ' + WordUtils::getFullCorrectWord(minutes, forms);
+    return Str::getBase("banned_your_camera_to"_key) + u' ' + WordUtils::getFullCorrectWord(minutes, WordUtils::minuteForms());
 }
 
 } // namespace

@@ -32,8 +32,7 @@ ListRow {
         Layout.minimumWidth: implicitWidth
         text: root.item.online ? qsTrId("profile_online") : qsTrId("profile_offline")
         styleName: StyleName.small
-        // Raised to stand out from the dark theme, as the nick is.
-        color: Qt.lighter(root.getTextColor(root.item.online), 1.6)
+        color: Theme.raised(root.getTextColor(root.item.online))
         horizontalAlignment: Text.AlignRight
     }
 }

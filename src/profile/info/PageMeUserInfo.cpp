@@ -13,7 +13,6 @@
 #include "platform/Platform.h"
 #include "profile/info/PopUpBuyVIP.h"
 #include "ui/popup/QXPopuper.h"
-#include "utils/WordUtils.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,12 +24,12 @@ void PageMeUserInfo::buyNick(const QString &nick)
 
 QString PageMeUserInfo::getRestrict(const QString &userId)
 {
-    return (QX::app().isQueen(userId) ? WordUtils::nowhite : WordUtils::baseSimbols).toString();
+    return NickRules::alphabet(QX::app().isQueen(userId)).toString();
 }
 
 int PageMeUserInfo::getMaxChar(const QString &userId)
 {
-    return QX::app().isQueen(userId) ? NickRules::maxFancyLength : NickRules::maxPlainLength;
+    return NickRules::maxLength(QX::app().isQueen(userId));
 }
 
 void PageMeUserInfo::chooseSex(bool female)

@@ -26,6 +26,7 @@ QXPopupSkin {
                 QXUserNick {
                     user: root.popup.user
                     fontSize: Theme.fontMid
+                    lineBreak: "toFit"
                 }
 
                 PlainLabel {
@@ -37,6 +38,7 @@ QXPopupSkin {
                 QXUserNick {
                     user: root.popup.baseUser
                     fontSize: Theme.fontMid
+                    lineBreak: "toFit"
                 }
             }
 

@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE void remove(const QString &mailId);
     /// Puts a letter that has just arrived on top, whatever its time.
     void addMail(std::shared_ptr<QXMailModel> mail);
+    /// The box has no limit, so there is nothing to bring up to date.
+    void updateMaxMailCount() {}
 
 protected:
     void created() override;

@@ -2,6 +2,7 @@
 
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
+#include "utils/WordUtils.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,13 +28,8 @@ void onSendMail(const Value &result)
 QString MailPopup::cropStr(const QString &text) const
 {
     const qsizetype limit = nickAndTitleLength - recipient().nick().size();
-    QString start = text.trimmed();
-    if (start.size() <= limit)
-        return start;
-    start.truncate(std::max<qsizetype>(limit - ellipsis.size(), 0));
-    if (!start.isEmpty() && start.back().isHighSurrogate())
-        start.chop(1);
-    return start + ellipsis;
+    const QString trimmed = text.trimmed();
+    return trimmed.size() <= limit ? trimmed : WordUtils::leftWhole(trimmed, limit - ellipsis.size()) + ellipsis;
 }
 
 void MailPopup::send(const QString &text)

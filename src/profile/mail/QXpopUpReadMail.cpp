@@ -30,7 +30,7 @@ void QXpopUpReadMail::onGetMailBody(const Value &result)
 {
     mail()->setMessage(result.toText());
     m_body.assign({QXChatRoom::getParagraphFromMessage(QXChatMessage(nullptr, mail()->message()))});
-    setLoading(false);
+    setState(Long);
 }
 
 #include "moc_QXpopUpReadMail.cpp"

@@ -11,8 +11,14 @@ class QXpopUpReadMail : public MailPopup
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Popups are opened through QXPopuper")
+
+public:
+    /// A long and a short letter are laid out alike; every letter counts as long.
+    enum State { Loading, Long, Short };
+    Q_ENUM(State)
+
     OBSERVABLE_SHARED(QXMailModel, mail, setMail)
-    OBSERVABLE(bool, loading, setLoading, true)
+    OBSERVABLE(State, state, setState, Loading)
     Q_PROPERTY(RichFlow *body READ body CONSTANT)
 
 public:

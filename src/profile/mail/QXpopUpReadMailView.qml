@@ -8,6 +8,7 @@ QXPopupSkin {
 
     required property QXpopUpReadMail popup
     readonly property QXMailModel mail: popup.mail
+    readonly property bool loading: popup.state === QXpopUpReadMail.Loading
 
     title: qsTrId("mail_letter")
     maximumWidth: 400
@@ -16,12 +17,12 @@ QXPopupSkin {
     spacing: Theme.spacing
 
     Placeholder {
-        visible: root.popup.loading
+        visible: root.loading
         loading: true
     }
 
     RowLayout {
-        visible: !root.popup.loading
+        visible: !root.loading
         spacing: Theme.spacing
 
         LineLabel {
@@ -46,7 +47,7 @@ QXPopupSkin {
     TextAreaBgInputSkin {
         Layout.fillHeight: true
         implicitHeight: 64
-        visible: !root.popup.loading
+        visible: !root.loading
 
         contentItem: RichTextView {
             objectName: "body"
@@ -61,14 +62,14 @@ QXPopupSkin {
 
         objectName: "input"
         implicitHeight: 72
-        visible: !root.popup.loading
+        visible: !root.loading
         placeholderText: root.mail.isMe ? qsTrId("mail_letter_text") : qsTrId("mail_reply_text")
     }
 
     buttons: [
         QXPriceBut {
             objectName: "sendBut"
-            visible: !root.popup.loading
+            visible: !root.loading
             title: root.popup.getSendButTitle(root.mail.isMe)
             price: root.popup.price
             onClicked: root.popup.send(input.text)

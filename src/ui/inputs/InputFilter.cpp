@@ -1,5 +1,7 @@
 #include "ui/inputs/InputFilter.h"
 
+#include "utils/WordUtils.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,16 +10,6 @@ bool isLineBreak(QChar character)
 {
     return character == u'\n' || character == u'\r' || character == QChar::LineSeparator
            || character == QChar::ParagraphSeparator;
-}
-
-/// Drops up to `count` units from the end, never leaving half of a surrogate pair.
-void chopWhole(QString &text, qsizetype count)
-{
-    if (count <= 0)
-        return;
-    text.chop(count);
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
 }
 
 } // namespace
@@ -36,8 +28,8 @@ QValidator::State InputFilter::validate(QString &text, int &cursor) const
 
     // What was just entered ends at the cursor, so that is where the excess goes first.
     if (maxChars() > 0) {
-        chopWhole(before, before.size() + after.size() - maxChars());
-        chopWhole(after, after.size() - maxChars());
+        before = WordUtils::leftWhole(before, maxChars() - after.size());
+        after = WordUtils::leftWhole(after, maxChars());
     }
     text = before + after;
     cursor = int(before.size());

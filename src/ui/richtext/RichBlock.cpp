@@ -16,6 +16,8 @@ namespace {
 constexpr qreal lineGap = 3;
 constexpr qreal paragraphGap = 2;
 constexpr qreal backingRadius = 5;
+constexpr qreal cardPadding = 3;
+constexpr qreal cardRadius = backingRadius + cardPadding;
 constexpr int superscriptPixelSize = 11;
 constexpr qreal superscriptRisePercent = 30;
 constexpr QChar thirdOfAnEm(0x2004);
@@ -41,6 +43,26 @@ QString withoutBlockBreaks(QString text)
     for (const char16_t character : {char16_t{0xFDD0}, char16_t{0xFDD1}, u'\uFFFC'})
         text.replace(character, QChar::ReplacementCharacter);
     return text;
+}
+
+/// The cross accent, which serves as a link, is a speck too small to see or to hit; it is drawn as a full cross.
+RichSpan withLegibleCross(RichSpan span)
+{
+    if (span.text.trimmed() == u"\u02DF")
+        span.text.replace(u'\u02DF', u'\u00D7');
+    return span;
+}
+
+std::optional<QColor> cardFor(const RichParagraph &paragraph, const QColor &ground)
+{
+    for (const RichElement &element : paragraph.elements) {
+        const auto *span = std::get_if<RichSpan>(&element);
+        if (!span || QStringView(span->text).trimmed().isEmpty())
+            continue;
+        if (const std::optional<QColor> backing = ReadableColors::backingFor(span->color, ground))
+            return backing;
+    }
+    return std::nullopt;
 }
 
 QTextCharFormat formatOf(const RichSpan &span)
@@ -74,12 +96,14 @@ qreal distance(QPointF point, const QRectF &box)
 RichBlock::RichBlock(RichParagraphPtr paragraph, QTextCursor &cursor, const QColor &ground)
     : m_paragraph(std::move(paragraph))
     , m_block(cursor.block())
+    , m_cardColor(cardFor(*m_paragraph, ground))
 {
+    const QColor behind = m_cardColor.value_or(ground);
     for (const RichElement &element : m_paragraph->elements) {
         if (const auto *span = std::get_if<RichSpan>(&element))
-            write(*span, cursor, ground);
+            write(*span, cursor, behind);
         else if (const auto *link = std::get_if<RichLink>(&element))
-            write(*link, cursor, ground);
+            write(*link, cursor, behind);
         else
             cursor.insertText(QChar(QChar::ObjectReplacementCharacter), formatOf(std::get<RichPicture>(element)));
     }
@@ -113,7 +137,7 @@ void RichBlock::write(const RichLink &link, QTextCursor &cursor, const QColor &g
 {
     const int begin = cursor.positionInBlock();
     for (const RichSpan &span : link.spans)
-        write(span, cursor, ground);
+        write(withLegibleCross(span), cursor, ground);
     m_links.push_back({{begin, cursor.positionInBlock()}, &link});
 }
 
@@ -138,17 +162,22 @@ qreal RichBlock::layOut(qreal width)
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 
-    qreal y = paragraphGap;
+    const qreal inset = m_cardColor ? cardPadding : 0;
+    const qreal margin = backingPadding + inset;
+    qreal y = paragraphGap + inset;
+    qreal widest = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max<qreal>(width - 2 * backingPadding, 1));
-        line.setPosition({backingPadding, y});
+        line.setLineWidth(std::max<qreal>(width - 2 * margin, 1));
+        line.setPosition({margin, y});
         y += std::ceil(line.height()) + lineGap;
+        widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
 
     m_width = width;
-    m_height = y;
+    m_height = y + inset;
+    m_card = QRectF(0, paragraphGap / 2, std::min(std::ceil(widest) + 2 * margin, width), m_height - lineGap);
     return m_height;
 }
 
@@ -203,6 +232,10 @@ void RichBlock::paint(QPainter &painter, const QRectF &exposed, const RichLink *
 {
     const std::vector lines = linesBetween(exposed.top(), exposed.bottom());
     painter.setPen(Qt::NoPen);
+    if (m_cardColor) {
+        painter.setBrush(*m_cardColor);
+        painter.drawRoundedRect(m_card & exposed.adjusted(0, -cardRadius, 0, cardRadius), cardRadius, cardRadius);
+    }
     for (const Backing &backing : m_backings) {
         painter.setBrush(backing.color);
         for (const QRectF &box : boxes(backing.range, lines)) {

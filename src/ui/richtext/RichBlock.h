@@ -14,6 +14,9 @@ class QTextCursor;
 
 /// One paragraph written into a text document and broken into lines. It knows where its links and backings lie,
 /// and paints itself. Coordinates start at the paragraph's top left corner.
+///
+/// A paragraph whose own words the ground would swallow lies on one card as a whole. Whatever would be lost on the
+/// card, or on the ground where there is none, has a small backing of its own, as nicks and links do.
 class RichBlock
 {
 public:
@@ -60,6 +63,8 @@ private:
     RichParagraphPtr m_paragraph;
     QTextBlock m_block;
     QString m_text;
+    std::optional<QColor> m_cardColor;
+    QRectF m_card;
     std::vector<Backing> m_backings;
     std::vector<LinkPlace> m_links;
     /// The backing of the span written last.

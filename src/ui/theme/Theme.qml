@@ -37,6 +37,10 @@ QtObject {
     readonly property color tabBar: "#d3cabf"
     readonly property color tabSelected: "#fffdfa"
 
+    // The captions of the selected chat tab and of the menu row under the pointer.
+    readonly property color textOnChatTab: "#333333"
+    readonly property color textOnMenuRow: "#992200"
+
     // The light page on which logs are printed.
     readonly property color page: "#f4f1ea"
     readonly property color textOnPage: "#000000"
@@ -79,4 +83,9 @@ QtObject {
         bigLevel: { size: fontHuge, weight: Font.Bold, color: gold },
         big2: { size: fontHuge, weight: Font.Medium, color: text }
     })
+
+    // A deep colour keeps its hue, but is raised to stand out from the dark surfaces.
+    function raised(deep: color): color {
+        return deep.hsvValue < 0.75 ? Qt.lighter(deep, 1.6) : deep;
+    }
 }

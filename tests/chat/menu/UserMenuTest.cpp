@@ -149,18 +149,18 @@ TEST_F(UserMenuTest, RefusalsShowAfterTheMenuHasGone)
         QString shown;
     };
     const Case cases[] = {
-        {QXAction::AddModer, "addModer", 100, notice("you_are_not_admin_or_sheriff"_key)},
-        {QXAction::AddModer, "addModer", 101, notice("maximum_quantity_of_policemen"_key)},
-        {QXAction::AddModer, "addModer", Value::record(), {}},
-        {QXAction::RemoveModer, "removeModer", 1, notice("user_is_a_moderator"_key)},
-        {QXAction::RemoveModer, "removeModer", 101, notice("only_admin_can_set_the_sheriff"_key)},
-        {QXAction::RemoveKing, "removeQueenCandidate", false, notice("you_are_not_admin"_key)},
-        {QXAction::RemoveKing, "removeQueenCandidate", true, {}},
-        {QXAction::RemoveKing, "removeQueenCandidate", "yes", {}},
-        {QXAction::AddInvite, "addInvite", 1, notice("user_logged_out_of_chat"_key)},
-        {QXAction::RemoveInvite, "removeInvite", false, {}},
-        {QXAction::InviteLegion, "inviteLegion", 3, notice("user_has_already_entered_in_another_studio"_key)},
-        {QXAction::InviteLegion, "inviteLegion", 9, guestNotice()},
+        {QXAction::ADD_MODER, "addModer", 100, notice("you_are_not_admin_or_sheriff"_key)},
+        {QXAction::ADD_MODER, "addModer", 101, notice("maximum_quantity_of_policemen"_key)},
+        {QXAction::ADD_MODER, "addModer", Value::record(), {}},
+        {QXAction::REMOVE_MODER, "removeModer", 1, notice("user_is_a_moderator"_key)},
+        {QXAction::REMOVE_MODER, "removeModer", 101, notice("only_admin_can_set_the_sheriff"_key)},
+        {QXAction::REMOVE_KING, "removeQueenCandidate", false, notice("you_are_not_admin"_key)},
+        {QXAction::REMOVE_KING, "removeQueenCandidate", true, {}},
+        {QXAction::REMOVE_KING, "removeQueenCandidate", "yes", {}},
+        {QXAction::ADD_INVITE, "addInvite", 1, notice("user_logged_out_of_chat"_key)},
+        {QXAction::REMOVE_INVITE, "removeInvite", false, {}},
+        {QXAction::INVITE_LEGION, "inviteLegion", 3, notice("user_has_already_entered_in_another_studio"_key)},
+        {QXAction::INVITE_LEGION, "inviteLegion", 9, guestNotice()},
     };
     for (const Case &each : cases) {
         popuper().hideAll();

@@ -106,9 +106,11 @@ TEST_F(UserListTest, Gallery)
     makeModerator(records::idOf(u"Вера"_s), Moder::sherif);
     config().setQueenId(records::idOf(u"Даша"_s));
     chat().currentRoom()->users().value(records::idOf(u"Борис"_s))->setOnline(false);
-    me().setBanUser(user(u"Вера"_s));
     me().setBanTime(600);
-    gallery::window(u"user-list"_s, view);
+    gallery::window(u"user-list"_s, view, [this] {
+        me().setBanUser(user(u"Вера"_s));
+        advance(100ms);
+    });
 }
 
 } // namespace

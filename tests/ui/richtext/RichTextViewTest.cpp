@@ -134,6 +134,19 @@ TEST_F(RichTextViewTest, EmptiesWhenItsFlowIsDestroyed)
     EXPECT_EQ(visibleText(), "");
 }
 
+TEST_F(RichTextViewTest, DarkWordsPutTheirWholeLineOnACardButADarkNickDoesNot)
+{
+    const auto hasCard = [this](QRgb wordsColor) {
+        const RichLink nick{{{"I", 0x00449F}}};
+        flow.assign({{{nick, RichSpan{u" "_s.repeated(30), 0xFFFFFF}, RichSpan{"words", wordsColor}}}});
+        window.settle();
+        return window.screenshot().pixelColor(60, 2).lightness() > 200;
+    };
+    show();
+    EXPECT_TRUE(hasCard(0x7E4136));
+    EXPECT_FALSE(hasCard(0xFFFFFF));
+}
+
 TEST_F(RichTextViewTest, Gallery)
 {
     const RichLink nick{{{"Марина", 0x00CCFF}, {"VIP", 0x00CCFF, true}}};

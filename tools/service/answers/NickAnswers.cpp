@@ -15,7 +15,7 @@ std::optional<NickRules::Code> objectionTo(const QString &nick, const Account &w
     const bool mayBeFancy = wearer.rank == Rank::Sheriff || wearer.id == world.queenId || wearer.id == world.kingId;
     if (nick.size() < NickRules::minLength)
         return NickRules::TooShort;
-    if (nick.size() > (mayBeFancy ? NickRules::maxFancyLength : NickRules::maxPlainLength))
+    if (nick.size() > NickRules::maxLength(mayBeFancy))
         return NickRules::TooLong;
     if (world.accounts().find(&Account::nick, nick))
         return NickRules::InUse;
