@@ -142,6 +142,7 @@ TEST_F(PanelTest, Gallery)
     };
     signInAsModerator();
     gallery::window("chat", panel, [&] {
+        server().send("updateBanTime", 0, nullptr);
         server().send("updateBanTime", 290, records::user("Борис"));
         chat().bar().clear();
         openRoom("-1", history, {vera, records::user("Борис")});
@@ -154,6 +155,8 @@ TEST_F(PanelTest, Gallery)
     server().send("updateBanTime", 0, nullptr);
     showInGallery("chat-under-video", [&] {
         app().play("1");
+        chat().bar().clear();
+        openRoom("-1");
         openRoom("1", history.mid(0, 8), {vera, records::user("Борис")});
         advance(100ms);
     });

@@ -9,7 +9,7 @@ ColumnLayout {
 
     required property QXChatBanInfo banInfo
     property alias showed: root.visible
-    readonly property int lineHeight: 24
+    readonly property int lineHeight: 25
 
     visible: QX.me.banTime > 0
     spacing: 0

@@ -8,6 +8,7 @@ ListRow {
     id: root
 
     required property QXUser item
+    readonly property color statusColor: getTextColor(item.online)
 
     function getTextColor(online: bool): color {
         return online ? "#578200" : "#b23f00";
@@ -32,7 +33,7 @@ ListRow {
         Layout.minimumWidth: implicitWidth
         text: root.item.online ? qsTrId("profile_online") : qsTrId("profile_offline")
         styleName: StyleName.small
-        color: Theme.raised(root.getTextColor(root.item.online))
+        color: Theme.raised(root.statusColor)
         horizontalAlignment: Text.AlignRight
     }
 }
