@@ -10,11 +10,17 @@ ListRow {
     required property int index
     required property QXQueenCandidateModel item
 
+    signal chosen(QXUser user)
+
     objectName: "bank:" + item.user.id
-    clickable: true
     // An entry that came without its user leaves nobody to act on.
-    enabled: item.user.id !== ""
+    clickable: item.user.id !== ""
     text: `${nick.text}, ${QXMoney.getMoneyStrFull2(item.bank)}`
+
+    onClicked: {
+        if (clickable)
+            chosen(item.user);
+    }
 
     PlaceLabel {
         index: root.index

@@ -10,8 +10,6 @@ QXPopupSkin {
     required property CrownWinPopup popup
 
     title: popup.isKing ? qsTrId("election_king_won") : qsTrId("election_queen_won")
-    maximumHeight: 560
-    fill: true
 
     CrownHeader {
         isKing: root.popup.isKing
@@ -43,6 +41,8 @@ QXPopupSkin {
 
     ListPane {
         objectName: "list"
+        // A long list ends in half a row, which shows that it scrolls.
+        Layout.preferredHeight: (Math.min(count, 4.5) || 2) * (Theme.touchSize + spacing) - spacing
         model: root.popup.provider
         emptyText: qsTrId("election_no_sponsors")
 

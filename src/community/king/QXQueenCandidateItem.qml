@@ -4,5 +4,5 @@ import Vorlano
 BankRow {
     required property CrownBox box
 
-    onClicked: box.showStake(item.user)
+    onChosen: user => box.showStake(user)
 }

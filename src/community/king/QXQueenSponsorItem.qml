@@ -4,5 +4,5 @@ import Vorlano
 BankRow {
     required property CrownWinPopup popup
 
-    onClicked: popup.showMenu(item.user)
+    onChosen: user => popup.showMenu(user)
 }

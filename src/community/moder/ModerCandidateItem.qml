@@ -16,8 +16,6 @@ ListRow {
     rightPadding: Theme.spacingSmall
     verticalPadding: Theme.spacingSmall
     hoverEnabled: true
-    // An entry that came without its user leaves nobody to vote for.
-    enabled: item.user.id !== ""
     text: `${nick.text}, ${votes.text}`
 
     PlaceLabel {
@@ -43,6 +41,9 @@ ListRow {
     }
 
     Row {
+        // An entry that came without its user leaves nobody to vote for.
+        enabled: root.item.user.id !== ""
+
         FlatBut {
             objectName: "arrow_up:" + root.item.user.id
             width: Theme.touchSize

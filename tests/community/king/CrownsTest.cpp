@@ -136,10 +136,11 @@ TEST_F(Crowns, SponsorsAreRankedWhateverShapeTheyComeIn)
     }
 }
 
-TEST_F(Crowns, ASponsorsRowOpensTheMenuOnAnybodyButMe)
+TEST_F(Crowns, ASponsorsRowOpensTheMenuOnAnyOtherUser)
 {
-    announceWin(three(), false);
+    announceWin(three().append(Value::record()), false);
     tapRow("bank:" + myId);
+    tapRow("bank:");
     EXPECT_FALSE(app().menuShower().currentMenu());
     tapRow("bank:" + idOf("Вера"));
     EXPECT_TRUE(app().menuShower().currentMenu());
