@@ -63,6 +63,12 @@ int QXLayout::getGap(bool isWide, bool isWatching, int overlap)
     return isWide && isWatching ? -overlap : int(DPIUtils::mmToPx(gapMillimetres));
 }
 
+void QXLayout::repeatLostRequest()
+{
+    if (m_stream->isAsking())
+        m_stream->connect();
+}
+
 void QXLayout::toggleQuality()
 {
     QX &app = QX::app();

@@ -46,9 +46,13 @@ public:
     /// The same for the watched channel.
     static bool offersQuality();
 
+    Q_INVOKABLE static int getPaddingTop() { return 0; }
     Q_INVOKABLE static int getChatHeight(bool isHidden, double layoutHeight);
     /// The spacing of the stacked children, which overlap when both conditions hold.
     Q_INVOKABLE static int getGap(bool isWide, bool isWatching, int overlap);
+
+    /// For a link that has come back: a request for the stream that was still unanswered has been lost with it.
+    void repeatLostRequest();
 
     Q_INVOKABLE void toggleQuality();
     Q_INVOKABLE static void exit();

@@ -19,8 +19,9 @@ Item {
     readonly property int floatingChatWidth: 520
 
     Item {
+        y: root.layout.getPaddingTop()
         width: parent.width
-        height: vgroup.y - root.gap
+        height: vgroup.y - root.gap - y
 
         ViewSelectTVChannelView {
             anchors.fill: parent

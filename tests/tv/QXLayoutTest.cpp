@@ -38,6 +38,23 @@ TEST_F(Layout, SigningInAsksForTheStreamAgainAtTheRestoredQualityButNotFromBehin
     EXPECT_EQ(requests(), 2);
 }
 
+TEST_F(Layout, ARequestThatWasLostWithTheLinkIsRepeatedAndAnAnsweredOneIsNot)
+{
+    const auto reconnect = [this] {
+        server().end();
+        advance(5s);
+        server().accept();
+        sendInit();
+    };
+    app().play(u"1"_s);
+    reconnect();
+    EXPECT_EQ(requests(), 2);
+
+    server().reply("needPlayCamera", "rtmp://media.test/live/ch1");
+    reconnect();
+    EXPECT_EQ(requests(), 2);
+}
+
 TEST_F(Layout, TheChatAndItsComposerBelongToWatching)
 {
     for (const bool isWatching : {false, true}) {

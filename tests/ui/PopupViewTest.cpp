@@ -146,6 +146,16 @@ TEST_F(PopupView, FrameShrinksToASmallWindowAndScrollsToTheFocusedInput)
     EXPECT_TRUE(window.rectOf(u"contentGroup"_s).contains(window.rectOf(u"last"_s)));
 }
 
+TEST_F(PopupView, AHalfHiddenButtonStaysUnderThePointerThatPressesIt)
+{
+    loadFrame(uR"(Item { implicitHeight: 560 }
+        GreenBut { objectName: "ok"; implicitHeight: 100 })"_s);
+    const QRectF button = window.rectOf(u"ok"_s);
+    window.tap(button.topLeft().toPoint() + QPoint(10, 5));
+    EXPECT_TRUE(window.find(u"ok"_s)->hasActiveFocus());
+    EXPECT_EQ(window.rectOf(u"ok"_s), button);
+}
+
 } // namespace
 
 #include "PopupViewTest.moc"

@@ -57,15 +57,30 @@ TEST_F(ToolTips, AppearsAfterTheDelayOnEachTargetAndFollowsThePointer)
     EXPECT_EQ(window.rectOf(u"toolTip"_s).right(), 360);
 }
 
+TEST_F(ToolTips, StandsBesideAPointerThatCameIntoTheWindowWithoutMoving)
+{
+    const QPointF pointer(50, 300);
+    QEnterEvent entry(pointer, pointer, window.window().mapToGlobal(pointer));
+    QCoreApplication::sendEvent(&window.window(), &entry);
+    platform.clock().advance(ToolTipManager::showDelay);
+    EXPECT_EQ(window.rectOf(u"toolTip"_s).topLeft(), QPointF(60, 322));
+}
+
 TEST_F(ToolTips, GoesOnLeavingOnAPressAndWithItsTarget)
 {
     const std::function<void()> endings[] = {
         [&] { window.hover(QPoint(50, 600)); },
         [&] { window.tap(QPoint(50, 50)); },
+        [&] { window.tap(QPoint(50, 50), Pointer::Touch); },
+        [&] {
+            window.find(u"left"_s)->setVisible(false);
+            window.settle();
+        },
         [&] { window.load(u"Item {}"_s); },
     };
     for (const auto &end : endings) {
-        window.hover(QPoint(200, 50));
+        SCOPED_TRACE(&end - endings);
+        SetUp();
         restAt({50, 50});
         EXPECT_TRUE(window.shows(u"first"_s));
         end();

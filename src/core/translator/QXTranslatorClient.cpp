@@ -10,6 +10,7 @@
 #include "economy/present/QXPresentTable.h"
 #include "platform/LocalStore.h"
 #include "platform/Platform.h"
+#include "tv/QXLayout.h"
 #include "tv/shell/PopUpNeedYourVote.h"
 #include "tv/tvchannels/TVChannels.h"
 #include "ui/popup/QXPopuper.h"
@@ -146,6 +147,7 @@ void QXTranslatorClient::init(const Value &fameThresholds, int version, const Va
     if (version == QXConfig::version) {
         config.setPageURL(pageUrl);
         app.setState(QX::State::Normal);
+        app.qxlayout().repeatLostRequest();
     } else {
         app.setErrorVersionState();
     }

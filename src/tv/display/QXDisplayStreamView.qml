@@ -48,9 +48,9 @@ Item {
         radius: 0
         fillColor: Theme.surfaceSunken
         glyph: Glyph.List
-        label: root.stream.channel?.showTitle || qsTrId("stream_programme")
+        label: root.stream.channel?.showTitle || qsTrId("tv_programme")
         onClicked: root.stream.tapTopBar()
 
-        Accessible.description: qsTrId("stream_programme")
+        Accessible.description: qsTrId("tv_programme")
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tv/quality/VIPPrice.h"
 #include "ui/popup/QXPopup.h"
 
 /// Offers the VIP status to a user who has asked for the high quality without it.
@@ -15,6 +16,6 @@ class PopUpNoVIPNoQuality : public QXPopup
 public:
     PopUpNoVIPNoQuality();
 
-    static int price() { return 1000; }
+    static int price() { return vipPrice; }
     Q_INVOKABLE static void buy();
 };

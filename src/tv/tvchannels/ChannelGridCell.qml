@@ -1,37 +1,23 @@
 import QtQuick
 import Vorlano
 
-// A cell of the channel grid, drawn by the renderer that suits its `model`. This is a file of its own because
-// Qt 6.4's Loader cannot make the components of a file with bound components.
-Loader {
+// A cell of the channel grid. It keeps its renderer for as long as its items are of the same kind.
+FocusScope {
     id: root
 
-    property QtObject model
-    property int render
+    required property QtObject item
+    required property int index
+    property RendererFactory factory
+    property Item renderer
 
-    sourceComponent: [tile, part, arrow][render]
+    onFactoryChanged: {
+        renderer?.destroy();
+        renderer = factory?.newInstance(root) ?? null;
+    }
 
     Binding {
-        target: root.item
+        target: root.renderer
         property: "item"
-        value: root.model
-    }
-
-    Component {
-        id: tile
-
-        TVChannelTileView {}
-    }
-
-    Component {
-        id: part
-
-        CamsPart {}
-    }
-
-    Component {
-        id: arrow
-
-        CamArrow {}
+        value: root.item
     }
 }

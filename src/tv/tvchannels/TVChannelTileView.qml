@@ -13,6 +13,8 @@ ButtonBase {
     objectName: "tile:" + (channel?.id ?? "")
     text: channel?.title ?? ""
     state: tile.isLocked ? "lock" : "normal"
+    // The grid scrolls to the focused tile, which must not happen under a pointer that presses or starts a flick.
+    focusPolicy: Qt.TabFocus
     padding: 10
     inset: 3
     radius: Theme.radiusLarge + Theme.spacingSmall
@@ -86,7 +88,7 @@ ButtonBase {
             LineLabel {
                 text: root.text
                 styleName: StyleName.middle
-                color: tile.isLocked ? "#999999" : "#ffffff"
+                color: tile.isLocked ? Theme.channelTitleLocked : Theme.channelTitle
                 Accessible.ignored: true
             }
 

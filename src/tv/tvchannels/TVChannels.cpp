@@ -57,7 +57,7 @@ void TVChannels::importFMS(const Value &records)
 
 void TVChannels::importXML(const QByteArray &document)
 {
-    m_channels.clear();
+    m_replaced += std::exchange(m_channels, {}).values();
     QXmlStreamReader xml(document);
     if (!xml.readNextStartElement())
         return;
@@ -68,6 +68,12 @@ void TVChannels::importXML(const QByteArray &document)
         else
             readChannel(xml, channel);
     }
+}
+
+void TVChannels::onLoad(const std::optional<QByteArray> &body)
+{
+    if (body)
+        importXML(*body);
 }
 
 TVChannel &TVChannels::findOrAdd(const QString &id)

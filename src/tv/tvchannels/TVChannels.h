@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <memory>
+#include <optional>
 
 /// The TV channels by id. The server adds and updates channels and never removes one, so views may hold on to them.
 class TVChannels : public QObject
@@ -19,7 +20,7 @@ public:
     const Map &channels() const { return m_channels; }
 
     // For an id that the table lacks, these give none, the empty text or false.
-    Q_INVOKABLE TVChannel *getChannel(const QString &id) const;
+    TVChannel *getChannel(const QString &id) const;
     Q_INVOKABLE QString getTitle(const QString &id) const;
     QString getPID(const QString &id) const;
     bool isWowza(const QString &id) const;
@@ -28,6 +29,8 @@ public:
     void importFMS(const Value &records);
     /// Replaces the table by the channels of an XML document.
     void importXML(const QByteArray &document);
+    /// Ends the transfer of such a document. One that failed changes nothing.
+    void onLoad(const std::optional<QByteArray> &body);
 
 Q_SIGNALS:
     /// The server's channels have been merged in.
@@ -37,4 +40,6 @@ private:
     TVChannel &findOrAdd(const QString &id);
 
     Map m_channels;
+    /// The channels that `importXML` has dropped, which a view may still be showing.
+    QList<std::shared_ptr<TVChannel>> m_replaced;
 };

@@ -2,13 +2,22 @@
 
 #include "core/QX.h"
 #include "core/user/QXUserMe.h"
+#include "platform/Shared.h"
 #include "tv/tvchannels/CamArrowModel.h"
 #include "tv/tvchannels/CamsPartModel.h"
 #include "tv/tvchannels/TVChannels.h"
 #include "ui/drawing/DPIUtils.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr double columnMillimetres = 50;
+}
+
+ViewSelectTVChannel::ViewSelectTVChannel()
+    : m_topArrow(makeShared<CamArrowModel>(u"top_part"_s, true))
+    , m_bottomArrow(makeShared<CamArrowModel>(u"bottom_part"_s, false))
+{
 }
 
 void ViewSelectTVChannel::updateTVChannels()

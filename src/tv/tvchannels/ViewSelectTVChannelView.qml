@@ -12,6 +12,14 @@ GridView {
 
     readonly property int columnWidth: grid.getColumnWidth(width)
     readonly property int captionHeight: 46
+    // In the order of ViewSelectTVChannel::Render.
+    readonly property list<RendererFactory> factories: [
+        TVChannelTileFactory {},
+        CamsPartFactory {},
+        CamArrowFactory {}
+    ]
+    // The tile that the pointer entered last lies above all others.
+    property int lastDepth: 1000
 
     objectName: "channelGrid"
     model: grid.camsProvider
@@ -30,22 +38,21 @@ GridView {
 
     T.ScrollBar.vertical: ThinScrollBar {}
 
-    delegate: Item {
+    delegate: ChannelGridCell {
         id: cell
-
-        required property QtObject item
-        required property int index
 
         width: root.cellWidth
         height: root.cellHeight
+        factory: root.factories[root.grid.getItemRender(item)]
+        onActiveFocusChanged: {
+            if (activeFocus)
+                root.positionViewAtIndex(index, GridView.Contain);
+        }
 
-        ChannelGridCell {
-            anchors.fill: parent
-            model: cell.item
-            render: root.grid.getItemRender(cell.item)
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    root.positionViewAtIndex(cell.index, GridView.Contain);
+        HoverHandler {
+            onHoveredChanged: {
+                if (hovered)
+                    cell.z = root.lastDepth++;
             }
         }
     }

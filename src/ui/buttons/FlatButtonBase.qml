@@ -7,7 +7,7 @@ ButtonBase {
 
     property alias label: root.text
     // The colour of the caption and the glyph.
-    property color color: "white"
+    property color color: Theme.textOnFill
     property color fillColor: Theme.surfaceRaised
 
     horizontalPadding: Theme.spacingLarge + inset

@@ -25,6 +25,7 @@ T.TextField {
     selectionColor: Theme.blueFill
     selectedTextColor: Theme.textOnFill
     selectByMouse: true
+    passwordCharacter: "•"
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBase + 1
 

@@ -23,6 +23,8 @@ FocusScope {
     // Without a title line, the content itself has to keep clear of the close button.
     readonly property real headroom: title === "" && exitBut.visible ? exitBut.height - contentGroup.y : Theme.spacing
     readonly property real footerHeight: buttonRow.implicitHeight > 0 ? buttonRow.implicitHeight + Theme.padding : 0
+    // The part of the lower padding that does not scroll, so that content is never cut against the buttons or the edge.
+    readonly property real footroom: Math.min(padding, Theme.spacing)
     readonly property Item focusedItem: activeFocus ? Window.activeFocusItem : null
 
     function getTop(title: string): int {
@@ -41,7 +43,11 @@ FocusScope {
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
-    onFocusedItemChanged: contentGroup.reveal(focusedItem)
+    onFocusedItemChanged: {
+        // A button takes the focus as it is pressed, and must not slide away from under the pointer.
+        if ((focusedItem as ButtonBase)?.focusReason !== Qt.MouseFocusReason)
+            contentGroup.reveal(focusedItem);
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -70,8 +76,8 @@ FocusScope {
         objectName: "contentGroup"
         y: root.getTop(root.title)
         width: root.width
-        height: root.height - y - root.footerHeight
-        contentHeight: column.y + column.height + root.padding
+        height: root.height - y - root.footerHeight - root.footroom
+        contentHeight: column.y + column.height + root.padding - root.footroom
 
         ColumnLayout {
             id: column
@@ -79,7 +85,7 @@ FocusScope {
             x: root.padding
             y: root.headroom
             width: root.width - 2 * root.padding
-            height: Math.max(implicitHeight, root.fill ? contentGroup.height - y - root.padding : 0)
+            height: Math.max(implicitHeight, root.fill ? contentGroup.height + root.footroom - y - root.padding : 0)
             spacing: Theme.spacingLarge
         }
     }

@@ -12,7 +12,7 @@ ButtonBase {
     readonly property bool selected: bar?.selected === tabId
 
     function getTitleColor(isSelected: bool): color {
-        return isSelected ? "#D04400" : "#993300";
+        return isSelected ? Theme.tabCaptionSelected : Theme.tabCaption;
     }
 
     objectName: tabId

@@ -36,6 +36,12 @@ QtObject {
     // The tab bar: light enough to carry its dark orange captions.
     readonly property color tabBar: "#d3cabf"
     readonly property color tabSelected: "#fffdfa"
+    readonly property color tabCaption: "#993300"
+    readonly property color tabCaptionSelected: "#d04400"
+
+    // A channel's title in the grid.
+    readonly property color channelTitle: "#ffffff"
+    readonly property color channelTitleLocked: "#999999"
 
     // The captions of the selected chat tab and of the menu row under the pointer.
     readonly property color textOnChatTab: "#333333"

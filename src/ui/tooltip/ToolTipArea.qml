@@ -6,14 +6,16 @@ HoverHandler {
     id: root
 
     property string text
+    // An item that is hidden under a resting pointer still counts as hovered.
+    readonly property bool pointedAt: hovered && (parent?.visible ?? false)
 
     function report() {
-        if (hovered)
+        if (pointedAt)
             ToolTipManager.enter(root, text);
         else
             ToolTipManager.leave(root);
     }
 
-    onHoveredChanged: report()
+    onPointedAtChanged: report()
     onTextChanged: report()
 }

@@ -43,6 +43,8 @@ Rectangle {
         width: 260
         text: ToolTipManager.toolTip.text
         styleName: StyleName.small
+        maximumLineCount: 8
+        elide: Text.ElideRight
         Accessible.ignored: true
     }
 }

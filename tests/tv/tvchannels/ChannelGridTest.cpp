@@ -78,6 +78,28 @@ TEST_F(ChannelGrid, ATapPlaysTheChannel)
     window().tap("tile:2", Pointer::Touch);
     EXPECT_EQ(config().transKey(), "2");
     EXPECT_FALSE(window().find("channelGrid"));
+
+    app().showSelectView();
+    advance(1s);
+    EXPECT_FALSE(window().find("over")) << "a finger leaves no highlight behind";
+    EXPECT_FALSE(window().find("toolTip"));
+}
+
+TEST_F(ChannelGrid, OnlyTheKeyboardScrollsAHalfHiddenTileIntoSight)
+{
+    addChannels(5);
+    const QRectF sight = window().rectOf("channelGrid");
+    const QRectF tile = window().rectOf("tile:c0");
+    ASSERT_TRUE(sight.intersects(tile) && !sight.contains(tile));
+
+    window().tap(tile.topLeft().toPoint() + QPoint(50, 10));
+    EXPECT_EQ(config().transKey(), "c0");
+    app().showSelectView();
+    EXPECT_EQ(window().rectOf("tile:c0"), tile);
+
+    window().find("tile:2")->forceActiveFocus();
+    window().press(Qt::Key_Tab);
+    EXPECT_TRUE(sight.contains(window().rectOf("tile:c0")));
 }
 
 TEST_F(ChannelGrid, ATileLocksWithinASecondOfTheEndOfTheVipStatusAndIsThenRefused)
@@ -152,12 +174,24 @@ TEST_F(ChannelGrid, TilesFollowTheirChannelsThroughAScrollAndARebuildReturnsToTh
     EXPECT_EQ(colourOf("tile:1"), QColor(Qt::blue));
 }
 
+TEST_F(ChannelGrid, AChannelOutlivesTheLoadedListThatDropsIt)
+{
+    TVChannels &table = app().tvChannels();
+    const QPointer<TVChannel> unlisted = table.getChannel(u"3"_s);
+    table.onLoad(std::nullopt);
+    EXPECT_EQ(table.getChannel(u"3"_s), unlisted);
+
+    table.onLoad(R"(<channels><channel id="a"/></channels>)"_ba);
+    window().settle();
+    EXPECT_THAT(table.channels().keys(), ElementsAre("a"));
+    EXPECT_TRUE(unlisted);
+}
+
 TEST_F(ChannelGrid, SectionHeadersAndPageArrowsHaveTheirOwnRenderers)
 {
     window().resize({1280, 800});
-    grid().setCams({makeShared<CamArrowModel>(u"top_part"_s, true),
-                    makeShared<CamsPartModel>(1, u"Фильмы"_s, u"crown"_s), app().tvChannels().channels().first(),
-                    makeShared<CamArrowModel>(u"bottom_part"_s, false)});
+    grid().setCams({grid().topArrow(), makeShared<CamsPartModel>(1, u"Фильмы"_s, u"crown"_s),
+                    app().tvChannels().channels().first(), grid().bottomArrow()});
     EXPECT_THAT(window().texts(), testing::IsSupersetOf({notice("tv_previous_page"_key), u"Фильмы"_s, u"Первый"_s,
                                                          notice("tv_next_page"_key)}));
     showInGallery(u"grid-sections"_s);

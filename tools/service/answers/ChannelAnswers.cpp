@@ -1,4 +1,5 @@
 #include "service/Answer.h"
+#include "tv/quality/VIPPrice.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -48,9 +49,8 @@ Value getTVProgram(Call &call)
 Value buyVIP(Call &call)
 {
     enum Reply { NoCoins = 1, Bought = 2 };
-    constexpr int price = 1000;
 
-    if (!call.world.charge(call.me, price, u"VIP"_s))
+    if (!call.world.charge(call.me, vipPrice, u"VIP"_s))
         return NoCoins;
     call.me.vipSince = call.world.now();
     call.me.vipDuration = std::chrono::days(30);
