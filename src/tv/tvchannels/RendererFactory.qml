@@ -5,6 +5,6 @@ QtObject {
     property Component renderer
 
     function newInstance(cell: Item): Item {
-        return renderer.createObject(cell, { "anchors.fill": cell });
+        return renderer.createObject(cell, { "anchors.fill": cell }) as Item;
     }
 }

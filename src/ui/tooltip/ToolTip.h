@@ -37,7 +37,7 @@ public:
 
     /// Places the box, as near to `position` as the screen allows.
     void move(QPointF position);
-    void pointerMoved(QPointF pointer);
+    Q_INVOKABLE void pointerMoved(QPointF pointer);
 
 Q_SIGNALS:
     void textChanged();

@@ -10,10 +10,13 @@ HoverHandler {
     readonly property bool pointedAt: hovered && (parent?.visible ?? false)
 
     function report() {
-        if (pointedAt)
-            ToolTipManager.enter(root, text);
-        else
+        if (!pointedAt) {
             ToolTipManager.leave(root);
+            return;
+        }
+        // In a window that opened under a resting pointer, the manager has seen no move yet.
+        ToolTipManager.toolTip.pointerMoved(point.scenePosition);
+        ToolTipManager.enter(root, text);
     }
 
     onPointedAtChanged: report()

@@ -40,7 +40,6 @@ void ToolTipManager::leave(QObject *target)
 bool ToolTipManager::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Enter: // A window that opens under a resting pointer gets no move.
     case QEvent::MouseMove:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
