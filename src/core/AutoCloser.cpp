@@ -31,5 +31,10 @@ void AutoCloser::onNeedClose()
     m_sleepTVChannelId = QX::app().config().transKey();
     if (!m_sleepTVChannelId.isEmpty())
         QX::app().showSelectView();
-    m_timer = Platform::current().clock().after(exitDelay, [] { Platform::current().device().exit(); });
+    m_timer = Platform::current().clock().after(exitDelay, onNeedCloseFinish);
+}
+
+void AutoCloser::onNeedCloseFinish()
+{
+    Platform::current().device().exit();
 }

@@ -14,6 +14,7 @@ public:
 
 private:
     void onNeedClose();
+    static void onNeedCloseFinish();
 
     QString m_sleepTVChannelId;
     TimerHandle m_timer;

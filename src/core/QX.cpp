@@ -14,7 +14,9 @@
 #include "core/PreloaderConfig.h"
 #include "core/QXConfig.h"
 #include "core/accounts/AccountsManager.h"
+#include "core/apiproxy/QXApiProxyGG.h"
 #include "core/connect/QXLayoutConnect.h"
+#include "core/preview/PrevLoader.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXFameTable.h"
 #include "core/user/QXUserMe.h"
@@ -90,6 +92,9 @@ QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory ma
     , m_preloaderConfig(std::make_unique<PreloaderConfig>(std::move(preloaderConfig)))
     , m_config(std::make_unique<QXConfig>())
     , m_connector(std::make_unique<QXTranslator>(m_makeConnection()))
+    , m_api(std::make_unique<QXApiProxy>())
+    , m_prevLoader(std::make_unique<PrevLoader>(PrevLoader::Kind::Previews))
+    , m_emblemLoader(std::make_unique<PrevLoader>(PrevLoader::Kind::Emblems))
     , m_fameTable(std::make_unique<QXFameTable>())
     , m_effectsTable(std::make_unique<EffectsTable>())
     , m_petTable(std::make_unique<PetTable>())
@@ -113,7 +118,7 @@ QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory ma
     connect(m_me.get(), &QXUserMe::levelChanged, this, &QX::levelChanged);
     connect(m_config.get(), &QXConfig::transKeyChanged, this, &QX::followWatchedChannel);
     connect(m_tvChannels.get(), &TVChannels::imported, this, &QX::followWatchedChannel);
-    followDevice();
+    startApp();
 }
 
 QX::~QX()
@@ -147,8 +152,19 @@ void QX::start()
 {
     m_navHistory->addStep(NavHistory::select);
     setLangModule(m_preloaderConfig->langDefaultCode);
-    m_config->start();
+    m_config->start([this] { onInitConfig(); });
+}
+
+void QX::onInitConfig()
+{
+    if (m_config->isGG())
+        setApi(std::make_unique<QXApiProxyGG>());
     p2pConnected();
+}
+
+void QX::setApi(std::unique_ptr<QXApiProxy> api)
+{
+    m_api = std::move(api);
 }
 
 void QX::setLangModule(const QString &language)
@@ -186,21 +202,33 @@ void QX::replaceMe()
     Q_EMIT meChanged();
 }
 
-void QX::followDevice()
+void QX::startApp()
 {
     Device &device = m_platform.device();
     device.setKeepAwake(true);
-    connect(&device, &Device::deactivated, this, [this] {
-        m_autoCloser->deactivate();
-        m_platform.device().setKeepAwake(false);
-    });
-    connect(&device, &Device::activated, this, [this] {
-        m_autoCloser->activate();
-        m_platform.device().setKeepAwake(true);
-    });
+    connect(&device, &Device::activated, this, &QX::onActivate);
+    connect(&device, &Device::deactivated, this, &QX::onDeactivate);
     connect(&device, &Device::keyPressed, this, onDeviceKey);
-    connect(&device, &Device::isLandscapeChanged, this, &QX::isAlbumChanged);
-    connect(&device, &Device::isLandscapeChanged, this, &QX::titleChanged);
+    connect(&device, &Device::isLandscapeChanged, this, &QX::onOrientationChanged);
+}
+
+void QX::onActivate()
+{
+    m_autoCloser->activate();
+    m_platform.device().setKeepAwake(true);
+}
+
+void QX::onDeactivate()
+{
+    m_autoCloser->deactivate();
+    m_platform.device().setKeepAwake(false);
+}
+
+void QX::onOrientationChanged()
+{
+    Q_EMIT isAlbumChanged();
+    Q_EMIT titleChanged();
+    m_me->updateBanner();
 }
 
 void QX::followWatchedChannel()

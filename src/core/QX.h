@@ -31,8 +31,10 @@ class NavHistory;
 class PetModel;
 class PetTable;
 class Platform;
+class PrevLoader;
 class QJSEngine;
 class QQmlEngine;
+class QXApiProxy;
 class QXChat;
 class QXConfig;
 class QXFameTable;
@@ -116,6 +118,11 @@ public:
     QXLayoutConnect &connectLayout() const { return *m_connectLayout; }
     QXLayout &qxlayout() const { return *m_qxlayout; }
     BitmapLoaderManager &pictures() const { return *m_pictures; }
+    PrevLoader &prevLoader() const { return *m_prevLoader; }
+    PrevLoader &emblemLoader() const { return *m_emblemLoader; }
+    QXApiProxy &api() const { return *m_api; }
+    /// Installs the bridge to the host that the client runs in.
+    void setApi(std::unique_ptr<QXApiProxy> api);
 
     /// A new RTMP connection, as a stream needs.
     std::unique_ptr<rtmp::Connection> makeConnection() const;
@@ -203,6 +210,8 @@ public:
     void vipClickHandler();
 
 Q_SIGNALS:
+    /// The window is up.
+    void addToStageApp();
     void meChanged();
     void titleChanged();
     void isAlbumChanged();
@@ -218,11 +227,15 @@ private:
         ~Registration();
     };
 
-    void followDevice();
+    void startApp();
+    void onActivate();
+    void onDeactivate();
+    void onOrientationChanged();
     void followWatchedChannel();
     void replaceMe();
     void setLangModule(const QString &language);
     void readLocalStore();
+    void onInitConfig();
     void p2pConnected();
     void showConnectScreen(QStringView russianTitle, QStringView englishTitle);
     bool isAdmitted(const QString &channelId) const;
@@ -243,6 +256,9 @@ private:
     std::unique_ptr<const PreloaderConfig> m_preloaderConfig;
     std::unique_ptr<QXConfig> m_config;
     std::unique_ptr<QXTranslator> m_connector;
+    std::unique_ptr<QXApiProxy> m_api;
+    std::unique_ptr<PrevLoader> m_prevLoader;
+    std::unique_ptr<PrevLoader> m_emblemLoader;
     std::unique_ptr<QXFameTable> m_fameTable;
     std::unique_ptr<EffectsTable> m_effectsTable;
     std::unique_ptr<PetTable> m_petTable;

@@ -2,10 +2,11 @@
 
 using namespace Qt::StringLiterals;
 
-void QXConfig::start()
+void QXConfig::start(const std::function<void()> &onReady)
 {
     setMode(modeGG);
     setInstId(u"s1"_s);
+    onReady();
 }
 
 QString QXConfig::storeName() const

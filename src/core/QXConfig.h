@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 /// The values that the whole application shares: the credentials of the link, the watched channel and what the
 /// server has set.
 class QXConfig : public QObject
@@ -30,6 +32,8 @@ class QXConfig : public QObject
     /// True for the high quality.
     OBSERVABLE(bool, streamQuality, setStreamQuality)
     OBSERVABLE(bool, isOnCamera, setIsOnCamera)
+    /// Whether the window is drawn by graphics hardware, as video needs.
+    OBSERVABLE(bool, isStageVideoAvailable, setIsStageVideoAvailable)
 
     OBSERVABLE(QString, pageURL, setPageURL)
     OBSERVABLE(QString, partnerUrl, setPartnerUrl)
@@ -57,8 +61,8 @@ public:
     static constexpr QLatin1String runsKey{"runs"};
     static constexpr QLatin1String qualityKey{"q"};
 
-    /// Takes the platform mode and the server instance of these editions.
-    void start();
+    /// Takes the platform mode and the server instance of these editions, which are known at once.
+    void start(const std::function<void()> &onReady);
 
     bool isGG() const { return mode() == modeGG; }
     QString storeName() const;

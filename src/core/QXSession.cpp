@@ -2,6 +2,7 @@
 
 #include "core/QX.h"
 #include "core/QXConfig.h"
+#include "core/reg/CredentialsPopup.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "profile/info/PopUpBuyVIP.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::chrono::milliseconds vipTerm = std::chrono::days(30);
 
-enum class LogInCode { WrongCredentials = 1, NoConnection = 2 };
+enum class LogInCode { WrongCredentials = 1, NoConnection = 2, SignedIn = 3 };
 enum class BuyVIPCode { Bought = 2, Guest = 8 };
 
 } // namespace
@@ -36,6 +37,7 @@ void QX::onLogIn(int code)
     const reply::Handler outcomes{
         {LogInCode::WrongCredentials, forgetCredentials, reply::text("wrong_email_or_password"_key)},
         {LogInCode::NoConnection, forgetCredentials, reply::text("seems_you_have_connection_problem"_key)},
+        {LogInCode::SignedIn, [this] { m_popuper->hideByClass<CredentialsPopup>(); }},
     };
     outcomes(code);
 }

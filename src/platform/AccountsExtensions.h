@@ -20,6 +20,8 @@ public:
     /// The token, or an error, arrives as a status.
     virtual void getAuthToken(const QString &type, const QString &name, const QString &scope) = 0;
     virtual void invalidateAuthToken(const QString &type, const QString &token) = 0;
+    /// Drops what is under way, of which nothing more is heard. The next operation starts afresh.
+    virtual void dispose() = 0;
 
 Q_SIGNALS:
     void statusReported(const AccountsExtensionEvent &event);

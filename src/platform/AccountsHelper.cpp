@@ -24,10 +24,16 @@ AccountsHelper::AccountsHelper(QString program) : m_program(std::move(program)) 
 
 AccountsHelper::~AccountsHelper()
 {
+    dispose();
+}
+
+void AccountsHelper::dispose()
+{
     for (QProcess *process : findChildren<QProcess *>()) {
         process->disconnect(this);
         process->kill();
         process->waitForFinished();
+        process->deleteLater();
     }
 }
 

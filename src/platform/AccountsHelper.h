@@ -13,6 +13,7 @@ public:
     void getAccountsByType(const QString &type, AccountsHandler onAccounts) override;
     void getAuthToken(const QString &type, const QString &name, const QString &scope) override;
     void invalidateAuthToken(const QString &type, const QString &token) override;
+    void dispose() override;
 
 private:
     using LinesHandler = std::function<void(const QStringList &lines)>;

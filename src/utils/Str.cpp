@@ -5,7 +5,12 @@
 
 QString Str::getBase(const TextKey &key)
 {
-    return Platform::current().bundles().textOrKey(key);
+    return getBase(key, Platform::current().bundles());
+}
+
+QString Str::getBase(const TextKey &key, const Bundles &bundles)
+{
+    return bundles.textOrKey(key);
 }
 
 QString Str::direct(const TextKey &key)

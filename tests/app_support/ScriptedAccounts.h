@@ -22,6 +22,8 @@ public:
         requests.append({"invalidateAuthToken", type, token});
     }
 
+    void dispose() override { requests.append(QStringList{"dispose"}); }
+
     void report(AccountsExtensionEvent::Type type, const QString &code) { Q_EMIT statusReported({type, code}); }
 
     QStringList names;

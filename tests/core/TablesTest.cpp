@@ -61,6 +61,14 @@ TEST_F(TablesTest, EffectsTakeOnlyTheEntriesThatTheServerSends)
     EXPECT_EQ(EffectModel::createFromFMS(Value::record({{"type", "effect_7"}}))->slot(), nullptr);
 }
 
+TEST_F(TablesTest, AnEffectWithFixedTextsKeepsThemInAnotherLanguage)
+{
+    EffectsTable &table = app().effectsTable();
+    table.addSlot({"effect_1", "toad_effect", "Жаба", "жабу", "Чары", "Квакает", "Ква"});
+    platform.bundles().setLocaleChain({u"uk_UA"_s});
+    EXPECT_EQ(table.getSlot(u"effect_1"_s)->title(), "Чары");
+}
+
 TEST_F(TablesTest, APresentWithoutAPriceCostsAThousand)
 {
     QXPresentTable table;

@@ -10,6 +10,14 @@ using UserTest = AppTest;
 
 const Value frog = Value::record({{"type", "effect_1"}, {"from", records::user("Борис")}});
 
+TEST_F(UserTest, AnImportMayLeaveOutTheSignedInUsersOwnKeys)
+{
+    signIn({{"nickPrice", 100}});
+    me().importFromFMS(records::user("Алиса", {{"money", 7}, {"nickPrice", 200}}), /*withOwnKeys=*/false);
+    EXPECT_EQ(me().money(), 7);
+    EXPECT_EQ(me().changeNickPrice(), 100);
+}
+
 TEST_F(UserTest, TheNickIsCleanedOrReplaced)
 {
     const QString guest = notice("guest"_key);

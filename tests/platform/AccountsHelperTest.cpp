@@ -37,6 +37,16 @@ protected:
     AccountsHelper helper{program};
 };
 
+TEST_F(AccountsHelperTest, NothingIsHeardOfARequestAfterDispose)
+{
+    install(R"(echo "token of $3")");
+    helper.getAuthToken(u"com.test"_s, u"first"_s, u"scope"_s);
+    helper.dispose();
+    helper.getAuthToken(u"com.test"_s, u"second"_s, u"scope"_s);
+
+    EXPECT_EQ(awaitStatus().code, "token of second");
+}
+
 TEST_F(AccountsHelperTest, ListsOneAccountALine)
 {
     install(R"(printf '%s\r\n\n' "$@")");

@@ -1,5 +1,6 @@
 #include "service/Console.h"
 
+#include "service/Registrations.h"
 #include "service/Service.h"
 #include "service/video/MediaServer.h"
 
@@ -47,6 +48,15 @@ Outcome who(Service &service)
     return done(lines.isEmpty() ? u"nobody"_s : lines.join(u'\n'));
 }
 
+Outcome secretKeys(Service &service)
+{
+    QStringList lines;
+    const auto &pending = service.world().state<Registrations>().pending;
+    for (auto request = pending.cbegin(); request != pending.cend(); ++request)
+        lines.append(request.key() + u' ' + request->secretKey);
+    return done(lines.isEmpty() ? u"none"_s : lines.join(u'\n'));
+}
+
 Outcome stopChat(Service &service)
 {
     service.chat().stop();
@@ -83,6 +93,7 @@ Outcome help(Service &service);
 constexpr Command commands[] = {
     {"status", "the service's addresses", status},
     {"who", "the connected clients", who},
+    {"secret-keys", "the keys that registrations wait for", secretKeys},
     {"stop-chat", "drop every client and close the chat server's port", stopChat},
     {"start-chat", "open that port again", startChat},
     {"tunnel-only", "hang up on new clients that do not use the tunnel", setTunnelOnly<true>},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Observable.h"
+#include "platform/TextKey.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -31,4 +32,11 @@ class EffectSlot : public QObject
 
 public:
     using QObject::QObject;
+
+    /// The bundle keys of the texts; empty where the texts are fixed.
+    TextKey baseTitleResKey;
+    TextKey rodTitleResKey;
+    TextKey titleResKey;
+    TextKey descrResKey;
+    TextKey templateResKey;
 };

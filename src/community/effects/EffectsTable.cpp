@@ -6,6 +6,7 @@
 
 EffectsTable::EffectsTable()
 {
+    connect(&Platform::current().bundles(), &Bundles::changed, this, &EffectsTable::refreshSlots);
     addBindedSlot({"effect_1", "toad_effect", "effects_frog"_key, "effects_to_frog"_key, "effects_do_frog"_key, "effects_descr_frog"_key, "effects_phrase_frog"_key});
     addBindedSlot({"effect_2", "cow_effect", "effects_cow"_key, "effects_to_cow"_key, "effects_do_cow"_key, "effects_descr_cow"_key, "effects_phrase_cow"_key});
     addBindedSlot({"effect_3", "dog_effect", "effects_dog"_key, "effects_to_dog"_key, "effects_do_dog"_key, "effects_descr_dog"_key, "effects_phrase_dog"_key});
@@ -16,26 +17,49 @@ EffectsTable::EffectsTable()
 
 void EffectsTable::addBindedSlot(const Kind<TextKey> &kind)
 {
-    const auto readTexts = [this, kind] {
-        addSlot({kind.id, kind.icon, Str::direct(kind.baseTitle), Str::direct(kind.rodTitle), Str::direct(kind.title),
-                 Str::direct(kind.descr), Str::direct(kind.phrase)});
-    };
-    readTexts();
-    connect(&Platform::current().bundles(), &Bundles::changed, this, readTexts);
+    refreshOneSlot(placeSlot(kind));
 }
 
 void EffectsTable::addSlot(const Kind<QString> &kind)
+{
+    EffectSlot &slot = placeSlot({kind.id, kind.icon, {}, {}, {}, {}, {}});
+    slot.setBaseTitle(kind.baseTitle);
+    slot.setRodTitle(kind.rodTitle);
+    slot.setTitle(kind.title);
+    slot.setDescr(kind.descr);
+    slot.setPhrase(kind.phrase);
+}
+
+EffectSlot &EffectsTable::placeSlot(const Kind<TextKey> &kind)
 {
     EffectSlot *&slot = m_hash[kind.id];
     if (!slot)
         slot = new EffectSlot(this);
     slot->setId(kind.id);
     slot->setIcon(kind.icon);
-    slot->setBaseTitle(kind.baseTitle);
-    slot->setRodTitle(kind.rodTitle);
-    slot->setTitle(kind.title);
-    slot->setDescr(kind.descr);
-    slot->setPhrase(kind.phrase);
+    slot->baseTitleResKey = kind.baseTitle;
+    slot->rodTitleResKey = kind.rodTitle;
+    slot->titleResKey = kind.title;
+    slot->descrResKey = kind.descr;
+    slot->templateResKey = kind.phrase;
+    return *slot;
+}
+
+void EffectsTable::refreshSlots()
+{
+    for (EffectSlot *slot : std::as_const(m_hash)) {
+        if (slot->titleResKey != TextKey())
+            refreshOneSlot(*slot);
+    }
+}
+
+void EffectsTable::refreshOneSlot(EffectSlot &slot)
+{
+    slot.setBaseTitle(Str::direct(slot.baseTitleResKey));
+    slot.setRodTitle(Str::direct(slot.rodTitleResKey));
+    slot.setTitle(Str::direct(slot.titleResKey));
+    slot.setDescr(Str::direct(slot.descrResKey));
+    slot.setPhrase(Str::direct(slot.templateResKey));
 }
 
 void EffectsTable::importFromFMS(const Value &effects)

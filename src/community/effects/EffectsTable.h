@@ -38,5 +38,9 @@ public:
     void importFromFMS(const Value &effects);
 
 private:
+    EffectSlot &placeSlot(const Kind<TextKey> &kind);
+    void refreshSlots();
+    static void refreshOneSlot(EffectSlot &slot);
+
     QMap<QString, EffectSlot *> m_hash;
 };

@@ -36,7 +36,7 @@ QXPopupSkin {
             }
 
             PlainLabel {
-                text: qsTrId("guest_benefits")
+                text: root.popup.descr || qsTrId("guest_benefits")
             }
         }
     }

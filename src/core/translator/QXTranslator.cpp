@@ -96,12 +96,28 @@ void QXTranslator::onStatus(const rtmp::Status &status)
 
 void QXTranslator::onError(rtmp::Connection::Error error)
 {
-    if (error == rtmp::Connection::Error::Security)
-        return;
+    if (error == rtmp::Connection::Error::Network)
+        onNetworkError();
+    else if (error != rtmp::Connection::Error::Security)
+        onIOError();
+}
+
+void QXTranslator::onIOError()
+{
+    restartAfter(JDErrors::ioError);
+}
+
+void QXTranslator::onNetworkError()
+{
+    restartAfter(JDErrors::networkError);
+}
+
+void QXTranslator::restartAfter(const ErrorBox &failure)
+{
     // The status that ends this attempt would report the same failure a second time.
     m_connection->close();
     QX::app().setConnectState();
-    reconnect(error == rtmp::Connection::Error::Network ? JDErrors::networkError : JDErrors::ioError);
+    reconnect(failure);
 }
 
 void QXTranslator::reconnect(const ErrorBox &failure)

@@ -53,6 +53,9 @@ private:
     void callWith(const QString &name, reply::Handler onReply, const ValueList &arguments);
     void onStatus(const rtmp::Status &status);
     void onError(rtmp::Connection::Error error);
+    void onIOError();
+    void onNetworkError();
+    void restartAfter(const ErrorBox &failure);
     void reconnect(const ErrorBox &failure);
 
     std::unique_ptr<QXTranslatorClient> m_client;

@@ -59,13 +59,12 @@ constexpr const char *ignoredCallbacks[] = {
     "updateViewers",
 };
 
-void syncLocalStore(const QString &deviceId)
+void storeDeviceId(const QString &deviceId)
 {
     QXConfig &config = QX::app().config();
     LocalStore store(config.storeName());
     if (store.hasError())
         return;
-    config.setStreamQuality(Value::fromJson(store.value(QXConfig::qualityKey)).toBool() && QX::app().me().isVIP());
     if (config.compUID() != deviceId) {
         config.setCompUID(deviceId);
         store.setValue(QXConfig::deviceIdKey, Value(deviceId).toJson());
@@ -118,7 +117,7 @@ QXTranslatorClient::Callbacks QXTranslatorClient::sessionCallbacks()
         {"updateOffers", &Self::updateOffers},
         {"addHiMessage", &Self::addHiMessage},
         {"removeHiMessage", &Self::removeHiMessage},
-        {"acceptHiMessage", &Self::removeHiMessage},
+        {"acceptHiMessage", &Self::acceptHiMessage},
     };
 }
 
@@ -143,6 +142,7 @@ void QXTranslatorClient::init(const Value &fameThresholds, int version, const Va
     app.fameTable().importFromFMS(fameThresholds);
     app.effectsTable().importFromFMS(effects);
     app.accountsManager().getAuthToken();
+    app.me().updateBanner();
 
     if (version == QXConfig::version) {
         config.setPageURL(pageUrl);
@@ -162,7 +162,7 @@ void QXTranslatorClient::logIn(const Value &user, const Value &friends, bool sup
     app.me().setFriends(friends.toBool() ? friends : Value::record());
     app.me().setSuperadmin(superadmin);
     app.config().setSessionId(user["sessionId"].toText());
-    syncLocalStore(deviceId);
+    storeDeviceId(deviceId);
     Q_EMIT app.loggedIn();
 }
 
@@ -233,7 +233,7 @@ void QXTranslatorClient::updateOffers(const Value &offers)
 void QXTranslatorClient::addHiMessage(const QString &nick, const QString &text, int id, const QString &channelId)
 {
     m_hiMessages.insert(id, {nick, text, id, channelId});
-    later(hiMessageLifetime, [this, id] { removeHiMessage(id); });
+    later(hiMessageLifetime, [this, id] { acceptHiMessage(id); });
 }
 
 void QXTranslatorClient::removeHiMessage(int id)

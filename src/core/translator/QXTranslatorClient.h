@@ -51,6 +51,7 @@ private:
     void updateOffers(const Value &offers);
     void addHiMessage(const QString &nick, const QString &text, int id, const QString &channelId);
     void removeHiMessage(int id);
+    void acceptHiMessage(int id) { removeHiMessage(id); }
 
     // Chat, mail and friends: QXTranslatorClientChat.cpp
     static Callbacks chatCallbacks();

@@ -11,4 +11,5 @@ struct QXFameSlot
     int level = 0;
     /// The name of the level's picture.
     QString icon;
+    QString title;
 };

@@ -12,7 +12,7 @@ QXFameTable::QXFameTable()
 {
     for (int position = 0; QXFameSlot &slot : m_table) {
         slot.level = position++;
-        slot.icon = u"fame_%1"_s.arg(slot.level);
+        slot.icon = slot.title = u"fame_%1"_s.arg(slot.level);
     }
 }
 
@@ -27,7 +27,7 @@ void QXFameTable::importFromFMS(const Value &thresholds)
 const QXFameSlot &QXFameTable::getSlotByFame(int fame) const
 {
     const auto found = std::ranges::find_if(m_table, [fame](const QXFameSlot &slot) { return slot.count > fame; });
-    return found != m_table.end() ? *found : m_table.back();
+    return found != m_table.end() ? *found : lastSlot();
 }
 
 double QXFameTable::getRate(int fame) const

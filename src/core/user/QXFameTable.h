@@ -24,6 +24,7 @@ public:
     /// Levels that a short list does not reach keep their thresholds.
     void importFromFMS(const Value &thresholds);
 
+    const QXFameSlot &lastSlot() const { return m_table.back(); }
     /// The first slot whose threshold lies above the fame, or else the last.
     const QXFameSlot &getSlotByFame(int fame) const;
     Q_INVOKABLE int getLevel(int fame) const { return getSlotByFame(fame).level + 1; }

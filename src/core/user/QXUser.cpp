@@ -43,7 +43,14 @@ QXUserPtr QXUser::createFromFMS(const Value &record)
     return user;
 }
 
-void QXUser::importFromFMS(const Value &record)
+void QXUser::importFromFMS(const Value &record, bool withOwnKeys)
+{
+    importCommonKeys(record);
+    if (withOwnKeys)
+        importOwnKeys(record);
+}
+
+void QXUser::importCommonKeys(const Value &record)
 {
     setNick(nickOf(record));
     setId(record["id"].toText());

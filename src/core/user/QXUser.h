@@ -60,7 +60,8 @@ public:
 
     /// An absent record gives an empty guest.
     static QXUserPtr createFromFMS(const Value &record);
-    virtual void importFromFMS(const Value &record);
+    /// `withOwnKeys` matters only to the signed-in user, whose record has further keys.
+    void importFromFMS(const Value &record, bool withOwnKeys = true);
     /// Copies what the action menu on a user needs; the other fields stay as they are.
     void importFromUser(const QXUser &user);
     QXUserPtr clone() const;
@@ -86,6 +87,10 @@ public:
 Q_SIGNALS:
     void fameChanged();
     void banTimeChanged();
+
+protected:
+    virtual void importCommonKeys(const Value &record);
+    virtual void importOwnKeys(const Value &) {}
 
 private:
     void importOptionalKeys(const Value &record);

@@ -13,10 +13,14 @@ QXUserMe::QXUserMe() : m_tick(Platform::current().clock().every(1s, [this] { tic
     refreshNick();
 }
 
-void QXUserMe::importFromFMS(const Value &record)
+void QXUserMe::importCommonKeys(const Value &record)
 {
     m_confirmedNick.reset();
-    QXUser::importFromFMS(record);
+    QXUser::importCommonKeys(record);
+}
+
+void QXUserMe::importOwnKeys(const Value &record)
+{
     setChangeNickPrice(record["nickPrice"].toInt());
     // Only the full record, which the server sends to nobody but its user, has the invitations.
     if (record["invites"].toBool())
@@ -98,6 +102,7 @@ void QXUserMe::tick()
         if (effectTime() == 0)
             QX::app().connector().call("checkEffect");
     }
+    updateBanner();
 }
 
 #include "moc_QXUserMe.cpp"

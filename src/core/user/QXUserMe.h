@@ -49,10 +49,11 @@ public:
 
     QXUserMe();
 
-    void importFromFMS(const Value &record) override;
     void setFame(int fame) override;
     /// Stops the tick.
     void clear();
+    /// Called whenever an advertising banner would have to be placed anew. These editions show none.
+    void updateBanner() {}
 
     /// Wears a nick that the server has yet to accept.
     void proposeNick(const QString &nick);
@@ -72,6 +73,10 @@ public:
 Q_SIGNALS:
     void levelChanged();
     void offersChanged();
+
+protected:
+    void importCommonKeys(const Value &record) override;
+    void importOwnKeys(const Value &record) override;
 
 private:
     void importPrivateKeys(const Value &record);

@@ -1,5 +1,6 @@
 #include "core/window/MainWindow.h"
 
+#include "core/QX.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "ui/Assets.h"
@@ -23,6 +24,7 @@ MainWindow::MainWindow()
     m_window->setIcon(QPixmap::fromImage(Assets::image(u"app_icon"_s)));
     Platform::current().device().attach(m_window.get());
     m_window->show();
+    Q_EMIT QX::app().addToStageApp();
 }
 
 MainWindow::~MainWindow() = default;

@@ -10,6 +10,12 @@ FocusScope {
 
     focus: true
 
+    Binding {
+        target: QX.config
+        property: "isStageVideoAvailable"
+        value: root.GraphicsInfo.api !== GraphicsInfo.Unknown && root.GraphicsInfo.api !== GraphicsInfo.Software
+    }
+
     ActionBar {
         id: actionBar
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Observable.h"
+#include "platform/TextKey.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -23,4 +24,6 @@ class QXPresentSlot : public QObject
 
 public:
     using QObject::QObject;
+
+    TextKey titleResKey;
 };

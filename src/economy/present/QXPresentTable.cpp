@@ -12,14 +12,15 @@ constexpr int defaultPrice = 1000;
 
 QXPresentTable::QXPresentTable()
 {
-    addSlot("present_exclusive_christmas_tree"_key, u"present_exclusive_1"_s);
-    addSlot("present_exclusive_deer"_key, u"present_exclusive_2"_s);
-    addSlot("present_exclusive_teddy"_key, u"present_exclusive_4"_s);
-    addSlot("present_exclusive_snake"_key, u"present_exclusive_5"_s)->setOff(true);
-    addSlot("present_exclusive_king_snake"_key, u"present_exclusive_6"_s);
-    addSlot("present_exclusive_love_teddy"_key, u"present_exclusive_7"_s);
-    addSlot("present_exclusive_shit"_key, u"present_exclusive_8"_s);
-    addSlot("present_exclusive_vibrator"_key, u"present_exclusive_9"_s);
+    connect(&Platform::current().bundles(), &Bundles::changed, this, &QXPresentTable::refreshSlots);
+    addBuiltIn("present_exclusive_christmas_tree"_key, u"present_exclusive_1"_s);
+    addBuiltIn("present_exclusive_deer"_key, u"present_exclusive_2"_s);
+    addBuiltIn("present_exclusive_teddy"_key, u"present_exclusive_4"_s);
+    addBuiltIn("present_exclusive_snake"_key, u"present_exclusive_5"_s, /*off=*/true);
+    addBuiltIn("present_exclusive_king_snake"_key, u"present_exclusive_6"_s);
+    addBuiltIn("present_exclusive_love_teddy"_key, u"present_exclusive_7"_s);
+    addBuiltIn("present_exclusive_shit"_key, u"present_exclusive_8"_s);
+    addBuiltIn("present_exclusive_vibrator"_key, u"present_exclusive_9"_s);
 }
 
 void QXPresentTable::importFromFMS(const Value &prices)
@@ -32,15 +33,32 @@ void QXPresentTable::importFromFMS(const Value &prices)
     }
 }
 
-QXPresentSlot *QXPresentTable::addSlot(TextKey titleKey, const QString &icon)
+void QXPresentTable::addSlot(const QString &id, const TextKey &titleResKey, const QString &title, const QString &icon,
+                             const QString &miniIcon, bool off)
 {
+    // A replaced slot stays the table's child, since presents on the screen may still point at it.
     auto *slot = new QXPresentSlot(this);
-    slot->setId(titleKey.name());
-    slot->setTitle(Str::getBase(titleKey));
+    slot->setId(id);
+    slot->titleResKey = titleResKey;
+    slot->setTitle(title);
     slot->setIcon(icon);
-    slot->setMiniIcon(icon + u"_44x44"_s);
-    connect(&Platform::current().bundles(), &Bundles::changed, slot,
-            [slot, titleKey] { slot->setTitle(Str::direct(titleKey)); });
-    m_hash.insert(slot->id(), slot);
-    return slot;
+    slot->setMiniIcon(miniIcon);
+    slot->setOff(off);
+    m_hash.insert(id, slot);
+}
+
+void QXPresentTable::addBuiltIn(const TextKey &key, const QString &icon, bool off)
+{
+    addSlot(key.name(), key, Str::getBase(key), icon, icon + u"_44x44"_s, off);
+}
+
+void QXPresentTable::refreshSlots()
+{
+    for (QXPresentSlot *slot : std::as_const(m_hash))
+        refreshOneSlot(*slot);
+}
+
+void QXPresentTable::refreshOneSlot(QXPresentSlot &slot)
+{
+    slot.setTitle(Str::direct(slot.titleResKey));
 }

@@ -20,9 +20,15 @@ public:
     /// A kind that the record gives no price gets the default one. Without a record nothing changes.
     void importFromFMS(const Value &prices);
 
+    /// Takes the place of a slot of the same id.
+    void addSlot(const QString &id, const TextKey &titleResKey, const QString &title, const QString &icon,
+                 const QString &miniIcon, bool off = false);
+
 private:
     /// The key of the title is also the kind's id.
-    QXPresentSlot *addSlot(TextKey titleKey, const QString &icon);
+    void addBuiltIn(const TextKey &key, const QString &icon, bool off = false);
+    void refreshSlots();
+    static void refreshOneSlot(QXPresentSlot &slot);
 
     QMap<QString, QXPresentSlot *> m_hash;
 };

@@ -1,6 +1,7 @@
 #include "economy/real/PopUpBuyReal.h"
 
 #include "core/QX.h"
+#include "core/apiproxy/QXApiProxy.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "economy/real/PopUpPayRequest.h"
@@ -43,11 +44,13 @@ void PopUpBuyReal::onGetPayRequest(const Value &record)
         return;
     }
     setPay(PayRequest::createFromFMS(record));
+    QX::app().api().addPayRequest();
 }
 
 void PopUpBuyReal::dropPayRequest()
 {
     setPay(nullptr);
+    QX::app().api().removePayRequest();
 }
 
 #include "moc_PopUpBuyReal.cpp"

@@ -3,6 +3,7 @@
 #include "core/QX.h"
 #include "core/QXConfig.h"
 #include "core/translator/QXTranslator.h"
+#include "core/user/QXUserMe.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "tv/program/PopUpTVProgram.h"
@@ -20,6 +21,7 @@ void QXDisplayStream::setVisible(bool visible)
 {
     if (visible == bool(m_whileVisible))
         return;
+    QX::app().me().updateBanner();
     if (!visible) {
         m_whileVisible.reset();
         disconnect();
