@@ -213,6 +213,19 @@ TEST_F(ChatServerTest, EveryAnswerSurvivesNonsense)
     }
 }
 
+TEST_F(ChatServerTest, OnlyThePoliceHearAComplaint)
+{
+    Peer &moderator = viewer("moderator");
+    Peer &neighbour = viewer("vip");
+
+    viewer("member").call("sendMessageToPolice", Value::record({{"text", "help"}}));
+
+    const Value heard = moderator.takeLast("addMessage");
+    EXPECT_EQ(heard[0], "-3");
+    EXPECT_EQ(heard[1]["text"], "help");
+    EXPECT_NE(neighbour.takeLast("addMessage")[1]["text"], "help");
+}
+
 TEST_F(ChatServerTest, ARemovedLineLeavesTheHistory)
 {
     Peer &moderator = viewer("moderator");

@@ -35,6 +35,14 @@ Value unquestSubCam(Call &call)
     return true;
 }
 
+/// A question about the watched broadcast. Nobody's camera is ever on here.
+Value quest(Call &call)
+{
+    enum Error { CameraIsOff = 2, Guest = 21 };
+
+    return Value::record({{"error", call.me.isGuest() ? Guest : CameraIsOff}});
+}
+
 } // namespace
 
 Answers broadcastAnswers()
@@ -42,6 +50,7 @@ Answers broadcastAnswers()
     return {
         {"addSubCam", addSubCam, members(12)},
         {"unquestSubCam", unquestSubCam, members(false)},
+        {"quest", quest},
     };
 }
 

@@ -6,11 +6,13 @@ namespace service {
 
 namespace {
 
-enum Reply { NoCoins = 1, Guest = 21, Refused = 24 };
+enum Reply { Sent = 0, NoCoins = 1, Guest = 21, Refused = 24 };
 
 constexpr int maxLineLength = 1000;
 constexpr int privateLinePrice = 1;
 constexpr int urgentMessageAction = 43;
+constexpr int complaintPrice = 1;
+constexpr int complaintAction = 42;
 
 /// Takes a room id, a record of "text", "toId" and "priv", and a key that the reply to an accepted line repeats.
 Value sendMessage(Call &call)
@@ -50,6 +52,18 @@ Value sendMessage(Call &call)
     return Value::record({{"key", call.args[2]}});
 }
 
+/// Takes a record of "text", which the police hear in their room.
+Value sendMessageToPolice(Call &call)
+{
+    const QString text = call.args[0]["text"].toText().left(maxLineLength);
+    if (text.trimmed().isEmpty())
+        return Refused;
+    if (!call.world.charge(call.me, complaintPrice, Logs::action(complaintAction)))
+        return NoCoins;
+    call.world.rooms().post(Rooms::police, call.world.line(call.me, {{"text", text}}));
+    return Sent;
+}
+
 /// Takes a room id and the line's time as text.
 Value removeMessage(Call &call)
 {
@@ -67,6 +81,7 @@ Answers messageAnswers()
 {
     return {
         {"sendMessage", sendMessage, members(Guest)},
+        {"sendMessageToPolice", sendMessageToPolice, members(Guest)},
         {"removeMessage", removeMessage, atLeast(Rank::Moderator, 1)},
     };
 }
