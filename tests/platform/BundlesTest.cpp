@@ -1,42 +1,17 @@
 #include "platform/Bundles.h"
 #include "platform/LocaleIDs.h"
+#include "support/Sources.h"
 #include "support/Testing.h"
 
-#include <QDirIterator>
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 using testing::IsEmpty;
 
 namespace {
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 Bundles::Texts builtInTexts(const QString &locale)
 {
     return Bundles::parse(contentsOf(u":/locale/%1/base.json"_s.arg(locale))).value();
-}
-
-QStringList matchesIn(const QString &text, const QRegularExpression &pattern)
-{
-    QStringList found;
-    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
-        found << match.captured(match.lastCapturedIndex());
-    found.sort();
-    return found;
-}
-
-QString clientSources()
-{
-    QString sources;
-    QDirIterator files(VORLANO_SOURCE_DIR "/src", {"*.h", "*.cpp", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        sources += QString::fromUtf8(contentsOf(files.next()));
-    return sources.remove(QRegularExpression(R"(^\s*//.*$)", QRegularExpression::MultilineOption));
 }
 
 } // namespace
