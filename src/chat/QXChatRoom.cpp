@@ -58,10 +58,27 @@ std::shared_ptr<QXChatRoom> QXChatRoom::createFromFMS(const Value &record, const
     room->setCount(record["clientsCount"].toInt());
     for (const Value &line : record["history"].values()) {
         if (QXChatMessage::timeOf(line) > room->lastTime())
-            room->addMessage(QXChatMessage::createFromFMS(line));
+            room->addFromHistory(line);
     }
     room->addUsersFromFMS(users);
     return room;
+}
+
+void QXChatRoom::addFromHistory(const Value &line)
+{
+    const QXChatMessage message = QXChatMessage::createFromFMS(line);
+    const auto copy = std::ranges::find(m_localCopies, line["text"].toText(), &LocalCopy::sentText);
+    if (message.isFromMe() && copy != m_localCopies.end()) {
+        m_flow.remove(copy->paragraph.lock());
+        m_localCopies.erase(copy);
+    }
+    addMessage(message);
+}
+
+void QXChatRoom::noteLocalCopy(const RichParagraphPtr &paragraph, const QString &sentText)
+{
+    m_localCopies.prepend({paragraph, sentText});
+    m_localCopies.removeIf([](const LocalCopy &copy) { return copy.paragraph.expired(); });
 }
 
 void QXChatRoom::addUsersFromFMS(const Value &users)

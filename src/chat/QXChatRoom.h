@@ -46,6 +46,9 @@ public:
 
     /// Null for a private line that the signed-in user may not see.
     RichParagraphPtr addMessage(const QXChatMessage &message);
+    /// Marks a line as the signed-in user's own copy of what was sent. Should a later history bring the server's
+    /// version of it, the copy gives way.
+    void noteLocalCopy(const RichParagraphPtr &paragraph, const QString &sentText);
     bool isExistMessage(const QString &paragraphId) const;
     /// Leaves a notice of who removed the line in its place.
     void removeMessage(const QString &paragraphId, const QXUser &byUser);
@@ -74,11 +77,19 @@ Q_SIGNALS:
     void usersReplaced();
 
 private:
+    struct LocalCopy {
+        RichParagraphPtr::weak_type paragraph;
+        QString sentText;
+    };
+
+    void addFromHistory(const Value &line);
     /// Returns the user if the record adds one.
     QXUserPtr importUser(const Value &record);
 
     QString m_id;
     double m_lastTime = 0;
     RichFlow m_flow{this};
+    /// The newest first.
+    QList<LocalCopy> m_localCopies;
     Users m_users;
 };

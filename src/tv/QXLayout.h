@@ -51,7 +51,8 @@ public:
     /// The spacing of the stacked children, which overlap when both conditions hold.
     Q_INVOKABLE static int getGap(bool isWide, bool isWatching, int overlap);
 
-    /// For a link that has come back: a request for the stream that was still unanswered has been lost with it.
+    /// For a link that has come back: a request for the stream that was still unanswered has been lost with it. So has
+    /// the seat in the channel's room that an answered one gave; a member regains it on signing in, and a guest here.
     void repeatLostRequest();
 
     Q_INVOKABLE void toggleQuality();

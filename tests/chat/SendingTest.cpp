@@ -46,6 +46,21 @@ TEST_F(SendingTest, ARefusalRemovesTheCopyOfTheLineThatItAnswers)
     EXPECT_EQ(lines("1"), QStringList{"Алиса accepted"});
 }
 
+TEST_F(SendingTest, ACopyGivesWayToItsOwnLineInALaterHistory)
+{
+    link.sendMessage("1", "yes");
+    say("1", "sure?");
+    link.sendMessage("1", "yes");
+    link.sendMessage("1", "hi :)");
+    link.sendMessage("1", "never arrived");
+
+    const Value myself = records::user("Алиса", {{"id", myId}});
+    openRoom("1", {line("yes", {{"from", myself}}), line("never arrived"), line("hi *smile*", {{"from", myself}})});
+
+    EXPECT_THAT(lines("1"), testing::ElementsAre("Алиса yes", "Борис sure?", "Алиса never arrived", "Алиса yes",
+                                                 "Борис never arrived", testing::Ne("Алиса hi :)")));
+}
+
 TEST_F(SendingTest, RefusalsAreExplainedWithOrWithoutARoom)
 {
     const QList<std::pair<Value, QString>> replies{

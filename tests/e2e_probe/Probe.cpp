@@ -39,7 +39,9 @@ void Probe::accept()
 
 QJsonArray Probe::answer(const QString &question)
 {
-    if (question == "frames"_L1)
+    if (question == "draw"_L1 && m_window)
+        m_window->update();
+    if (question == "frames"_L1 || question == "draw"_L1)
         return {m_frames.load()};
     if (question == "busy"_L1) {
         if (!std::exchange(m_timesStretches, true))

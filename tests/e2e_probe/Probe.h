@@ -9,11 +9,12 @@
 
 class QQuickWindow;
 
-/// Answers questions about the program that it is loaded into, and changes nothing in it. A question is one line on a
+/// Answers questions about the program that it is loaded into, and changes none of its state. A question is one line on a
 /// local socket, and its answer one line with a JSON array:
 ///
 ///     scene          what the window shows; see Scene.h
 ///     frames         how many frames the window has drawn
+///     draw           the same, and it draws one more
 ///     busy           the lengths of the application thread's stretches of work since the last such question
 class Probe : public QObject
 {

@@ -11,11 +11,19 @@ QStringList argumentsFor(const ServiceAddresses &service)
             QStringLiteral("--accounts-helper=" VORLANO_SOURCE_DIR "/tools/service/accounts-helper")};
 }
 
+QStringList environmentFor(const ServiceAddresses &service, const Launch &launch)
+{
+    QStringList environment{u"VORLANO_SERVICE_FOLDER="_s + service.folder, u"VORLANO_ACCOUNT="_s + launch.account};
+    if (launch.drawsOnOneCore)
+        environment << u"LP_NUM_THREADS=0"_s;
+    return environment;
+}
+
 } // namespace
 
 Client::Client(const Screen &screen, const ServiceAddresses &service, const Launch &launch)
     : ProbedWindow(screen, QStringLiteral(VORLANO_BIN_DIR "/") + launch.edition, argumentsFor(service),
-                   {u"VORLANO_SERVICE_FOLDER="_s + service.folder, u"VORLANO_ACCOUNT="_s + launch.account})
+environmentFor(service, launch))
 {
     if (launch.fillsScreen && program().isRunning())
         screen.fillWithWindowOf(program());
@@ -23,8 +31,10 @@ Client::Client(const Screen &screen, const ServiceAddresses &service, const Laun
 
 Client::~Client()
 {
-    if (testing::Test::HasFailure())
-        screenshot(u"failed-%1"_s.arg(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    if (testing::Test::HasFailure()) {
+        const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        screenshot(u"failed-%1-%2"_s.arg(test.section(u'/', 0, 0)).arg(program().pid()));
+    }
     const bool hasCrashed = !program().isRunning() && program().finish() != 0;
     program().stop();
     const QString errors = program().errors();

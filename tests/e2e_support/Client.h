@@ -10,6 +10,8 @@ struct Launch {
     /// "vorlano" or "vorlano-ua".
     QString edition = QStringLiteral("vorlano");
     bool fillsScreen = true;
+    /// Xvfb sets no pace, so a mere spinner otherwise keeps every core of the machine busy.
+    bool drawsOnOneCore = false;
 };
 
 /// The real client, connected to a service. A crash, a sanitizer's report or a QML warning during

@@ -20,6 +20,13 @@ LocalService::LocalService(const QStringList &options)
     m_addresses = {after(" chat=").section(u' ', 0, 0), after(" site=").section(u' ', 0, 0), after(" folder=")};
 }
 
+LocalService::~LocalService()
+{
+    m_program.stop();
+    const QString errors = m_program.errors();
+    EXPECT_FALSE(errors.contains(u"Sanitizer") || errors.contains(u"no answer to the call")) << errors.toStdString();
+}
+
 QString LocalService::command(const QString &line) const
 {
     Program sender(servicePath(), {u"--send-to"_s, m_addresses.folder, line});

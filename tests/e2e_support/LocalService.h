@@ -9,12 +9,14 @@ struct ServiceAddresses {
     QString folder;
 };
 
-/// The program vorlano-service on free ports, ready when this is made.
+/// The program vorlano-service on free ports, ready when this is made. A sanitizer's report, or a call
+/// that it has no answer to, fails the test.
 class LocalService
 {
 public:
     /// The options are the program's, such as "--no-video" or "--tunnel-only".
     explicit LocalService(const QStringList &options = {});
+    ~LocalService();
 
     const ServiceAddresses &addresses() const { return m_addresses; }
 

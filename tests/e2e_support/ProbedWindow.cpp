@@ -8,6 +8,11 @@
 
 namespace {
 
+/// Only a test that has failed anyway waits this long.
+constexpr auto patience = 90s;
+/// Describing its scene takes the program's time, which it needs for what is awaited.
+constexpr auto pauseBetweenLooks = 20ms;
+
 QString probeSocket(const QTemporaryDir &home)
 {
     return home.filePath(u"probe"_s);
@@ -41,7 +46,7 @@ ProbedWindow::ProbedWindow(const Screen &screen, const QString &path, const QStr
             m_probe.connectToServer(probeSocket(m_home));
         return framesDrawn() > 0;
     };
-    EXPECT_TRUE(waitUntil([&] { return !m_program.isRunning() || hasDrawn(); }) && m_program.isRunning())
+    EXPECT_TRUE(waitUntil([&] { return !m_program.isRunning() || hasDrawn(); }, patience) && m_program.isRunning())
         << m_program.errors().toStdString();
 }
 
@@ -78,30 +83,53 @@ std::optional<ProbedWindow::Element> ProbedWindow::find(const QString &target)
 
 testing::AssertionResult ProbedWindow::shows(const QString &text)
 {
-    return waitUntil([&] { return contains(text); }) ? testing::AssertionSuccess() : failure(u"No "_s + text);
+    return waitFor(u"\"%1\" to show"_s.arg(text), [&] { return contains(text); });
 }
 
 testing::AssertionResult ProbedWindow::stopsShowing(const QString &text)
 {
-    const bool isGone = waitUntil([&] { return !contains(text); }) && m_program.isRunning();
-    return isGone ? testing::AssertionSuccess() : failure(u"Still "_s + text);
+    return waitFor(u"\"%1\" to go"_s.arg(text), [&] { return !contains(text); });
+}
+
+testing::AssertionResult ProbedWindow::waitFor(const QString &expectation, const std::function<bool()> &condition)
+{
+    QDeadlineTimer pause;
+    const auto isOver = [&] {
+        if (!pause.hasExpired())
+            return false;
+        const bool holds = !m_program.isRunning() || condition();
+        pause.setRemainingTime(pauseBetweenLooks);
+        return holds;
+    };
+    if (waitUntil(isOver, patience) && m_program.isRunning())
+        return testing::AssertionSuccess();
+
+    const QString seen = m_program.isRunning() ? u"On the screen: "_s + texts().join(u" | ") : u"The program ended."_s;
+    return testing::AssertionFailure()
+           << u"Waited in vain for %1.\n%2\n%3"_s.arg(expectation, seen, m_program.errors()).toStdString();
 }
 
 QRect ProbedWindow::reach(const QString &target)
 {
-    // An item is placed when the frame after its making is drawn, and may still be sliding in then.
-    constexpr auto rest = 100ms;
+    // An item is placed when the frame after its making is drawn, and may still be sliding in then. Time alone does not
+    // tell, since on a busy machine nothing moves for a long while.
+    constexpr auto restTime = 100ms;
+    constexpr int restFrames = 3;
     QRect area;
     QDeadlineTimer rested;
-    const bool isReached = waitUntil([&] {
+    int restedFrame = 0;
+    const auto reached = waitFor(u"\"%1\" to be within reach"_s.arg(target), [&] {
+        const int frame = ask("draw").at(0).toInt();
         const auto element = find(target);
         const QRect now = element && element->isReachable ? element->area : QRect();
-        if (std::exchange(area, now) != now)
-            rested.setRemainingTime(rest);
-        return !area.isEmpty() && rested.hasExpired();
+        if (std::exchange(area, now) != now) {
+            rested.setRemainingTime(restTime);
+            restedFrame = frame + restFrames;
+        }
+        return !area.isEmpty() && rested.hasExpired() && frame >= restedFrame;
     });
-    EXPECT_TRUE(isReached) << failure(u"Cannot reach "_s + target).message();
-    return isReached ? area : QRect();
+    EXPECT_TRUE(reached);
+    return reached ? area : QRect();
 }
 
 void ProbedWindow::tap(const QString &target)
@@ -113,13 +141,14 @@ void ProbedWindow::tap(const QString &target)
 void ProbedWindow::scrollTo(const QString &target, const QString &list)
 {
     const QPoint over = reach(list).center();
-    const bool isFound = waitUntil([&] {
+    if (over.isNull())
+        return;
+    EXPECT_TRUE(waitFor(u"\"%1\" to scroll into sight"_s.arg(target), [&] {
         if (find(target))
             return true;
         m_screen.wheel(over, -1);
         return false;
-    });
-    EXPECT_TRUE(isFound) << failure(u"Cannot scroll to "_s + target).message();
+    }));
 }
 
 void ProbedWindow::screenshot(const QString &name)
@@ -127,9 +156,9 @@ void ProbedWindow::screenshot(const QString &name)
     const QString folder = qEnvironmentVariable("VORLANO_SCREENSHOTS");
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
-    // The pixels may be two frames behind the items; a window at rest draws none.
+    // The pixels may be two frames behind the items.
     const int frames = framesDrawn();
-    std::ignore = waitUntil([&] { return framesDrawn() >= frames + 2; }, 1s);
+    std::ignore = waitUntil([&] { return !m_program.isRunning() || ask("draw").at(0).toInt() > frames + 2; });
     m_screen.grab().save(QDir(folder).filePath(name + u".png"_s));
 }
 
@@ -154,17 +183,11 @@ QJsonArray ProbedWindow::ask(const QByteArray &question)
     m_probe.flush();
     // The event loop runs meanwhile, since a server that the program is waiting for may live in this process.
     const auto isOver = [this] { return m_probe.canReadLine() || m_probe.state() != QLocalSocket::ConnectedState; };
-    EXPECT_TRUE(waitUntil(isOver)) << "The program hangs";
+    EXPECT_TRUE(waitUntil(isOver, patience)) << "The program hangs";
     return QJsonDocument::fromJson(m_probe.canReadLine() ? m_probe.readLine() : QByteArray()).array();
 }
 
 bool ProbedWindow::contains(const QString &text)
 {
     return !texts().filter(text).isEmpty();
-}
-
-testing::AssertionResult ProbedWindow::failure(const QString &what)
-{
-    return testing::AssertionFailure() << what.toStdString() << " among: " << texts().join(u" | ").toStdString() << '\n'
-                                       << m_program.errors().toStdString();
 }

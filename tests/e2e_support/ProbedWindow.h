@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 /// A Qt Quick program on a `Screen`, worked by real clicks and keys, and read through the probe that Qt loads into it.
@@ -38,6 +39,8 @@ public:
     /// These wait until a text or an accessible name contains `text`, or none does any more.
     [[nodiscard]] testing::AssertionResult shows(const QString &text);
     [[nodiscard]] testing::AssertionResult stopsShowing(const QString &text);
+    /// Waits for anything else. The failure says what was missed and what showed instead.
+    [[nodiscard]] testing::AssertionResult waitFor(const QString &expectation, const std::function<bool()> &condition);
     /// Waits until the target can be tapped and has come to rest. It fails the test and is empty otherwise.
     QRect reach(const QString &target);
     void tap(const QString &target);
@@ -54,7 +57,6 @@ public:
 private:
     QJsonArray ask(const QByteArray &question);
     bool contains(const QString &text);
-    testing::AssertionResult failure(const QString &what);
 
     const Screen &m_screen;
     QTemporaryDir m_home;

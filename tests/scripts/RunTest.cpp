@@ -1,4 +1,4 @@
-#include "e2e_support/Program.h"
+#include "e2e_support/ProbedWindow.h"
 #include "support/Testing.h"
 
 #include <QDir>
@@ -16,6 +16,13 @@ email=$("$helper" getAccountsByType com.google)
 token=$("$helper" getAuthToken com.google "$email" scope)
 echo "client|${0##*/}|$email|${#token}|$2|$XDG_DATA_HOME|$VORLANO_SERVICE_FOLDER|$$"
 exec sleep 600
+)";
+
+/// The real service, without the probe that is meant for the client. Encoding every loop ahead would take minutes under
+/// the sanitizers.
+constexpr auto serviceScript = R"(#!/usr/bin/env bash
+unset QT_QPA_GENERIC_PLUGINS
+exec ')" VORLANO_BIN_DIR R"(/vorlano-service' "${@/#--prepare-video/--quiet}"
 )";
 
 struct Window {
@@ -40,11 +47,11 @@ protected:
         for (const char *script : {"scripts/run", "scripts/announce"})
             QFile::copy(source.filePath(script), checkout.filePath(script));
         QFile::link(source.filePath("tools"), checkout.filePath("tools"));
-        QFile::link(VORLANO_BIN_DIR "/vorlano-service", checkout.filePath("build/release/bin/vorlano-service"));
 
         QFile common(source.filePath("scripts/common.sh"));
         EXPECT_TRUE(common.open(QIODevice::ReadOnly));
         write("scripts/common.sh", common.readAll() + "install_packages() { :; }\nbuild() { :; }\n");
+        write("build/release/bin/vorlano-service", serviceScript);
         write("build/release/bin/vorlano", clientScript);
         write("build/release/bin/vorlano-ua", clientScript);
     }
@@ -58,7 +65,6 @@ protected:
 
     Program run(const QStringList &options, const QStringList &environment = {})
     {
-        const QStringList freePorts{"VORLANO_CHAT_PORT=0", "VORLANO_SITE_PORT=0"};
         return {checkout.filePath("scripts/run"), options, freePorts + environment};
     }
 
@@ -74,6 +80,7 @@ protected:
         return {};
     }
 
+    const QStringList freePorts{"VORLANO_CHAT_PORT=0", "VORLANO_SITE_PORT=0"};
     QTemporaryDir checkout;
 };
 
@@ -105,6 +112,25 @@ TEST_F(RunTest, LaterRunsJoinTheFirstWhichStopsAllThatItStarted)
     first.stop();
     EXPECT_FALSE(QFile::exists("/proc/" + member.pid));
     EXPECT_FALSE(QFile::exists(member.serviceFolder));
+    EXPECT_EQ(announce({"who"}).finish(), 1);
+}
+
+TEST_F(RunTest, TheRealClientOpensSignedInAndItsExitButtonEndsEverything)
+{
+    const QString client = checkout.filePath("build/release/bin/vorlano");
+    ASSERT_TRUE(QFile::remove(client) && QFile::link(VORLANO_BIN_DIR "/vorlano", client));
+    const Screen screen({480, 854});
+    // Mesa and D-Bus leave a little behind, which would become the script's exit code.
+    ProbedWindow window(screen, checkout.filePath("scripts/run"), {}, freePorts + QStringList{"LSAN_OPTIONS=exitcode=0"});
+
+    ASSERT_TRUE(window.shows("Андрей"));
+    window.tap("Терра");
+    ASSERT_TRUE(window.shows("Марина"));
+    EXPECT_EQ(announce({"member", "addMessage"}).finish(), 0);
+    EXPECT_TRUE(window.shows("ОльгаVIP Привет!"));
+
+    window.tap("exitButton");
+    EXPECT_EQ(window.program().finish(), 0) << window.program().errors().toStdString();
     EXPECT_EQ(announce({"who"}).finish(), 1);
 }
 

@@ -152,7 +152,7 @@ TEST_F(ChatServerTest, ALineReachesTheOthersInItsRoomAndLaterComers)
     EXPECT_THAT(heard(author), IsEmpty());
     EXPECT_THAT(heard(elsewhere), IsEmpty());
     EXPECT_TRUE(reopenedHistory(elsewhere, "1").endsWith("two"));
-    EXPECT_FALSE(reopenedHistory(author, "1").contains("two")) << "the author still shows its own copy";
+    EXPECT_TRUE(reopenedHistory(author, "1").endsWith("two"));
 }
 
 TEST_F(ChatServerTest, APrivateLineIsPaidLoggedAndHeardByOneUser)

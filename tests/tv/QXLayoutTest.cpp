@@ -38,7 +38,7 @@ TEST_F(Layout, SigningInAsksForTheStreamAgainAtTheRestoredQualityButNotFromBehin
     EXPECT_EQ(requests(), 2);
 }
 
-TEST_F(Layout, ARequestThatWasLostWithTheLinkIsRepeatedAndAnAnsweredOneIsNot)
+TEST_F(Layout, ANewLinkRepeatsAnUnansweredRequestAndAnyRequestOfAGuest)
 {
     const auto reconnect = [this] {
         server().end();
@@ -46,13 +46,22 @@ TEST_F(Layout, ARequestThatWasLostWithTheLinkIsRepeatedAndAnAnsweredOneIsNot)
         server().accept();
         sendInit();
     };
+    const auto answer = [this] { server().reply("needPlayCamera", Value::record()); };
+    reconnect();
+    EXPECT_EQ(requests(), 0);
+
     app().play(u"1"_s);
+    answer();
     reconnect();
     EXPECT_EQ(requests(), 2);
 
-    server().reply("needPlayCamera", "rtmp://media.test/live/ch1");
+    signIn();
     reconnect();
-    EXPECT_EQ(requests(), 2);
+    EXPECT_EQ(requests(), 4);
+
+    answer();
+    reconnect();
+    EXPECT_EQ(requests(), 4);
 }
 
 TEST_F(Layout, TheChatAndItsComposerBelongToWatching)

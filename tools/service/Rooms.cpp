@@ -69,8 +69,8 @@ void Rooms::refresh(Account &account)
 
 void Rooms::post(const QString &roomId, const Value &line, const Client *author)
 {
-    QList<Line> &history = m_history[roomId];
-    history.append({line, author ? author->number : 0});
+    ValueList &history = m_history[roomId];
+    history.append(line);
     if (history.size() > historyLines)
         history.removeFirst();
 
@@ -83,8 +83,8 @@ void Rooms::post(const QString &roomId, const Value &line, const Client *author)
 bool Rooms::erase(double time)
 {
     qsizetype erased = 0;
-    for (QList<Line> &history : m_history)
-        erased += history.removeIf([time](const Line &line) { return line.record["time"] == time; });
+    for (ValueList &history : m_history)
+        erased += history.removeIf([time](const Value &line) { return line["time"] == time; });
     return erased > 0;
 }
 
@@ -152,16 +152,11 @@ void Rooms::introduce(const Account &account, const QString &roomId) const
 
 Value Rooms::roomRecord(const QString &roomId, const Client &reader) const
 {
-    Value history = Value::list();
-    for (const Line &line : m_history.value(roomId)) {
-        if (line.authorNumber != reader.number)
-            history.append(line.record);
-    }
     const Channel *channel = m_world.channel(roomId);
     return Value::record({{"id", roomId},
                           {"title", channel ? channel->title(reader.edition) : roomId},
                           {"clientsCount", people(roomId).size()},
-                          {"history", history}});
+                          {"history", Value::list(m_history.value(roomId))}});
 }
 
 } // namespace service

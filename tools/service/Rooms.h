@@ -35,7 +35,7 @@ public:
     void refresh(Account &account);
 
     /// Sends a line to everybody in the room and keeps it for those who come later. An author has shown the line to
-    /// itself already, so it gets it neither now nor with the history.
+    /// itself already.
     void post(const QString &roomId, const Value &line, const Client *author = nullptr);
     /// Takes the line of that "time" out of the history. False when no room has it.
     bool erase(double time);
@@ -48,11 +48,6 @@ public:
     }
 
 private:
-    struct Line {
-        Value record;
-        int authorNumber = 0;
-    };
-
     QList<const Client *> occupants(const QString &roomId) const;
     QList<const Account *> people(const QString &roomId) const;
     QStringList roomsDueTo(const Account &account, const QString &channelId) const;
@@ -64,7 +59,7 @@ private:
     World &m_world;
     std::list<Client> m_clients;
     int m_lastNumber = 0;
-    QHash<QString, QList<Line>> m_history;
+    QHash<QString, ValueList> m_history;
 };
 
 } // namespace service

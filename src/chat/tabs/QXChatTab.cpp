@@ -41,6 +41,11 @@ QXChatTab::QXChatTab(std::shared_ptr<QXChatRoom> room)
     followMe();
 }
 
+QString QXChatTab::roomId() const
+{
+    return m_room->id();
+}
+
 QXChatTab::State QXChatTab::state() const
 {
     if (m_isSelected)

@@ -16,6 +16,7 @@ class QXChatTab : public QObject, private IFlasher
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Tabs are made by the tab bar")
+    Q_PROPERTY(QString roomId READ roomId CONSTANT)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
 
     OBSERVABLE(QString, title, setTitle)
@@ -27,6 +28,7 @@ public:
     explicit QXChatTab(std::shared_ptr<QXChatRoom> room);
 
     const std::shared_ptr<QXChatRoom> &room() const { return m_room; }
+    QString roomId() const;
     Flasher &flasher() { return m_flasher; }
     State state() const;
 

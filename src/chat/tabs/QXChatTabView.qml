@@ -10,6 +10,7 @@ ButtonBase {
     readonly property bool selected: tab.state === QXChatTab.Selected
     readonly property bool flashing: tab.state === QXChatTab.Flash
 
+    objectName: "tab:" + tab.roomId
     implicitWidth: Math.max(Theme.touchSize, Math.min(180, Math.ceil(implicitContentWidth) + 2 * horizontalPadding))
     horizontalPadding: Theme.spacingLarge
     topPadding: topInset

@@ -63,15 +63,19 @@ void QXTranslator::sendMessage(const QString &roomId, const QString &text, const
     message.isPriv = isPriv;
     message.effect = app.me().currentEffect();
     const RichParagraphPtr localCopy = app.chat().bar().addMessage(roomId, message);
+    const Value record = messageRecord(text, to, isPriv);
+    const auto ownRoom = app.chat().getRoom(roomId);
+    if (ownRoom)
+        ownRoom->noteLocalCopy(localCopy, record["text"].toText());
 
-    const auto onSendMessage = [localCopy, weakRoom = std::weak_ptr(app.chat().getRoom(roomId))](const Value &result) {
+    const auto onSendMessage = [localCopy, weakRoom = std::weak_ptr(ownRoom)](const Value &result) {
         if (result.has("key"))
             return;
         showRefusalOfMessage(result);
         if (const auto room = weakRoom.lock())
             room->flow().remove(localCopy);
     };
-    call("sendMessage", onSendMessage, roomId, messageRecord(text, to, isPriv), ++m_lastKey);
+    call("sendMessage", onSendMessage, roomId, record, ++m_lastKey);
 }
 
 void QXTranslator::sendMessageToPolice(const QString &text, const QXUserPtr &to, bool isPriv)

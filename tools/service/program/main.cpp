@@ -67,6 +67,7 @@ void describeOptions(QCommandLineParser &parser)
         {u"seed"_s, u"Add the rows of this file, written like seed.txt, to the seed."_s, u"file"_s},
         {u"no-video"_s, u"Run without nginx and ffmpeg."_s},
         {u"prepare-video"_s, u"Encode all loops in the background, not each for its first viewer."_s},
+        {u"quiet"_s, u"Do not announce the shows that begin."_s},
         {u"tunnel-only"_s, u"Hang up on clients that do not use the tunnel."_s},
         {u"send-to"_s, u"Start nothing: run the command on the service that has this folder."_s, u"folder"_s},
     });
@@ -113,7 +114,8 @@ int serve(const QCommandLineParser &parser)
     service.chat().setTunnelOnly(parser.isSet(u"tunnel-only"_s));
     if (const QString error = service.start(); !error.isNull())
         return fail(error);
-    service.announceShows();
+    if (!parser.isSet(u"quiet"_s))
+        service.announceShows();
     if (service.media() && parser.isSet(u"prepare-video"_s))
         service.media()->prepare(service.world().channels());
 
