@@ -12,8 +12,9 @@ void QXPopupOutBan::buy()
 
 void QXPopupOutBan::addedToDisplay()
 {
-    m_banWatch = connect(&QX::app().me(), &QXUser::banTimeChanged, this, &QXPopupOutBan::followBanTime);
-    followBanTime();
+    const QXUser &me = QX::app().me();
+    m_banWatch = connect(&me, &QXUser::banTimeChanged, this, [this, &me] { setBanTime(me.banTime()); });
+    setBanTime(me.banTime());
 }
 
 void QXPopupOutBan::removedFromDisplay()
@@ -21,10 +22,10 @@ void QXPopupOutBan::removedFromDisplay()
     disconnect(m_banWatch);
 }
 
-void QXPopupOutBan::followBanTime()
+void QXPopupOutBan::setBanTime(int seconds)
 {
-    if (const int banTime = QX::app().me().banTime(); banTime > 0)
-        setMoney(QXUser::getUnbanPrice(banTime));
+    if (seconds > 0)
+        setMoney(QXUser::getUnbanPrice(seconds));
     else
         hide();
 }

@@ -19,7 +19,7 @@ protected:
     void removedFromDisplay() override;
 
 private:
-    void followBanTime();
+    void setBanTime(int seconds);
 
     QMetaObject::Connection m_banWatch;
 };

@@ -15,16 +15,11 @@ QXPopupSkin {
         text: qsTrId("bail_own_hint")
     }
 
-    ValueRow {
+    CoinsRow {
         objectName: "money"
         label: qsTrId("bail_amount")
-        value: root.popup.money
+        coins: root.popup.money
         valueStyle: StyleName.midLevel
-
-        Picture {
-            size: 18
-            source: Assets.url("point_18x18")
-        }
     }
 
     buttons: [

@@ -9,7 +9,8 @@ ButtonBase {
 
     required property EffectSlot effect
 
-    padding: Theme.spacing
+    horizontalPadding: Theme.spacingSmall
+    verticalPadding: Theme.spacing
     text: effect.baseTitle
 
     Accessible.description: QXMoney.getMoneyStrFull2(effect.price)
@@ -27,6 +28,8 @@ ButtonBase {
             text: root.text
             styleName: StyleName.base
             color: root.over ? Theme.textOnPage : Theme.text
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall
             horizontalAlignment: Text.AlignHCenter
             Accessible.ignored: true
         }

@@ -3,6 +3,7 @@ import Vorlano.Ui
 // The tabs of the two elections by stakes.
 OrangeTabBar {
     objectName: "tabs"
+    selected: "queen"
 
     OrangeTab {
         tabId: "king"

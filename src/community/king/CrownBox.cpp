@@ -1,9 +1,7 @@
 #include "community/king/CrownBox.h"
 
-#include "chat/menu/UserPopups.h"
 #include "community/ElectionBoard.h"
-#include "community/king/QXPopUpKingAddStake.h"
-#include "community/king/QXPopUpQueenAddStake.h"
+#include "core/QX.h"
 #include "core/translator/QXTranslator.h"
 #include "utils/TimeUtils.h"
 
@@ -38,14 +36,6 @@ void CrownBox::removeQueenCandidate(const QString &userId)
 {
     if (const auto removed = m_provider.removeAt(ElectionBoard::indexOf(m_provider, userId)))
         setTotalMoney(ElectionBoard::changed(totalMoney(), -qint64{removed->bank()}));
-}
-
-void CrownBox::showStake(QXUser *candidate) const
-{
-    if (isKing())
-        showWithUser<QXPopUpKingAddStake>(candidate->shared_from_this());
-    else
-        showWithUser<QXPopUpQueenAddStake>(candidate->shared_from_this());
 }
 
 void CrownBox::addedToDisplay()

@@ -33,7 +33,6 @@ public:
     /// A candidate's bank has grown to `bank`. Only one who is new to the election comes with a user record.
     void addQueenStake(int bank, const QString &userId, const Value &newCandidate);
     void removeQueenCandidate(const QString &userId);
-    Q_INVOKABLE void showStake(QXUser *candidate) const;
 
 protected:
     explicit CrownBox(Crown crown);

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vorlano
@@ -8,6 +7,9 @@ ColumnLayout {
     id: root
 
     required property CrownBox page
+
+    readonly property Component kingRow: QXKingCandidateItem {}
+    readonly property Component queenRow: QXQueenCandidateItem {}
 
     spacing: Theme.spacing
 
@@ -43,10 +45,7 @@ ColumnLayout {
         model: root.page.provider
         loading: root.page.loading
         emptyText: qsTrId("election_no_candidates")
-
-        delegate: QXQueenCandidateItem {
-            box: root.page
-        }
+        delegate: root.page.isKing ? root.kingRow : root.queenRow
     }
 
     QXQueenRulersBut {

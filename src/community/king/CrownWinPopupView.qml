@@ -10,6 +10,7 @@ QXPopupSkin {
     required property CrownWinPopup popup
 
     title: popup.isKing ? qsTrId("election_king_won") : qsTrId("election_queen_won")
+    lit: true
 
     CrownHeader {
         isKing: root.popup.isKing
@@ -28,8 +29,9 @@ QXPopupSkin {
             value: root.popup.fame
 
             Picture {
-                size: 18
-                source: Assets.url("rating_star")
+                size: 16
+                Layout.leftMargin: 2
+                source: Assets.url("megaphone_16x16")
             }
         }
     }

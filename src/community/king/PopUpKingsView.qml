@@ -12,13 +12,7 @@ QXPopupSkin {
     maximumWidth: 460
     maximumHeight: 680
     fill: true
-
-    Image {
-        parent: root
-        width: root.width
-        height: root.height
-        source: Assets.url("popup_light_bg")
-    }
+    lit: true
 
     BarKings {
         onSelectedChanged: root.popup.selected = selected

@@ -8,6 +8,6 @@ QXPopupSkin {
     maximumWidth: 460
 
     RuleList {
-        text: qsTrId("election_crown_rules")
+        text: qsTrId("election_crown_rules").arg(qsTrId("menu_king_stake")).arg(qsTrId("menu_queen_stake"))
     }
 }

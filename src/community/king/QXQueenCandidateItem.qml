@@ -1,8 +1,6 @@
 import Vorlano
 
-// A candidate on the queen's or the king's board. A tap opens the stake popup of that election.
+// A candidate on the queen's board.
 BankRow {
-    required property CrownBox box
-
-    onChosen: user => box.showStake(user)
+    onClicked: CrownPopups.showQueenStake(item.user)
 }

@@ -9,5 +9,5 @@ Link {
     Layout.alignment: Qt.AlignHCenter
     text: qsTrId("election_rules")
 
-    onClicked: CrownRules.show()
+    onClicked: CrownPopups.showRules()
 }

@@ -9,7 +9,7 @@ QXPopupSkin {
     title: qsTrId("legion_expel_title")
     maximumWidth: 380
 
-    NoticeBody {
+    SubjectCard {
         picture: "fanclublogo"
         user: root.popup.user
         text: qsTrId("legion_expel_question")

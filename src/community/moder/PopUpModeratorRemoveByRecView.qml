@@ -7,8 +7,9 @@ QXPopupSkin {
     required property PopUpModeratorRemoveByRec popup
 
     title: qsTrId("police_removed_title")
+    maximumWidth: 380
 
-    NoticeBody {
+    SubjectCard {
         picture: "shield_lost"
         user: root.popup.user
         text: qsTrId("police_removed_text")

@@ -28,15 +28,19 @@ ButtonBase {
             source: Assets.url(`penalty_${root.penaltyType}`)
         }
 
-        ButtonCaption {
-            text: root.title
-            horizontalAlignment: Text.AlignLeft
-        }
+        ColumnLayout {
+            spacing: -2
 
-        ButtonCaption {
-            Layout.fillWidth: false
-            text: root.fame
-            styleName: StyleName.small
+            ButtonCaption {
+                text: root.title
+                horizontalAlignment: Text.AlignLeft
+            }
+
+            ButtonCaption {
+                text: root.fame
+                styleName: StyleName.small
+                horizontalAlignment: Text.AlignLeft
+            }
         }
 
         PriceTag {

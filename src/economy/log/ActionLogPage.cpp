@@ -21,7 +21,7 @@ QStringList ActionLogPage::idsIn(const QString &line) const
     return ids;
 }
 
-std::vector<RichParagraph> ActionLogPage::draw(const QStringList &list, const Value &userRecords) const
+std::vector<RichParagraph> ActionLogPage::draw(const Value &userRecords) const
 {
     LogLine::Users users;
     for (const Value::Entry &entry : userRecords.entries()) {
@@ -30,8 +30,8 @@ std::vector<RichParagraph> ActionLogPage::draw(const QStringList &list, const Va
     }
 
     std::vector<RichParagraph> paragraphs;
-    paragraphs.reserve(list.size());
-    for (const QString &text : list)
+    paragraphs.reserve(list().size());
+    for (const QString &text : list())
         paragraphs.push_back(drawLine(text, users));
     return paragraphs;
 }

@@ -19,7 +19,7 @@ protected:
     QStringList idsIn(const QString &line) const override;
 
 private:
-    std::vector<RichParagraph> draw(const QStringList &list, const Value &userRecords) const override;
+    std::vector<RichParagraph> draw(const Value &userRecords) const override;
     RichParagraph drawLine(const QString &text, const LogLine::Users &users) const;
 
     ActionTable m_replacer;

@@ -25,7 +25,7 @@ ActionTable::ActionTable(std::initializer_list<Action> actions)
     std::ranges::stable_sort(m_actions, std::greater(), [](const Action &action) { return action.phrase.size(); });
 }
 
-QString ActionTable::decode(QString text) const
+QString ActionTable::decodeActions(QString text) const
 {
     if (!replaceTag(text))
         replacePhrase(text);

@@ -28,7 +28,7 @@ public:
     const std::vector<Action> &actions() const { return m_actions; }
 
     /// Words one action at most: the first tag that the table knows or, without one, the longest phrase.
-    QString decode(QString text) const;
+    QString decodeActions(QString text) const;
 
 private:
     bool replaceTag(QString &text) const;

@@ -4,8 +4,6 @@
 #include "economy/log/ActionTable.h"
 #include "economy/log/LogText.h"
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,15 +11,6 @@ namespace {
 constexpr QRgb balanceColor = 0xB23F00;
 constexpr QRgb gainColor = 0x336600;
 constexpr QRgb lossColor = 0xCC0000;
-
-/// In the order of LogLine::Unit.
-const std::array<RichPicture, 5> icons{{
-    {u"point_18x18"_s, 5},
-    {u"megaphone_16x16"_s, 3},
-    {u"real_18x18"_s, 5},
-    {u"thumb_up"_s, 2},
-    {u"pet_chat_icon"_s, 2},
-}};
 
 } // namespace
 
@@ -38,7 +27,7 @@ void LogLine::addText(QStringView text, QRgb color)
     pending.reserve(text.size() + 1);
     const auto flush = [&] {
         if (!pending.isEmpty())
-            m_paragraph.addSpan(m_replacer.decode(std::exchange(pending, {})), color);
+            m_paragraph.addSpan(m_replacer.decodeActions(std::exchange(pending, {})), color);
     };
 
     for (const QStringView word : text.tokenize(u' ')) {
@@ -54,24 +43,49 @@ void LogLine::addText(QStringView text, QRgb color)
     flush();
 }
 
-void LogLine::addBalance(Unit unit, QStringView value)
+void LogLine::addMoney(QStringView value, Amount amount)
 {
-    addIcon(unit);
-    addText(u" "_s.append(value), balanceColor);
+    addIcon(u"point_18x18"_s, 5);
+    addValue(value, amount);
 }
 
-void LogLine::addDelta(Unit unit, QStringView value)
+void LogLine::addFame(QStringView value, Amount amount)
 {
-    addIcon(unit);
-    if (LogText::number(value).value_or(0) > 0)
+    addIcon(u"megaphone_16x16"_s, 3);
+    addValue(value, amount);
+}
+
+void LogLine::addReals(QStringView value, Amount amount)
+{
+    addIcon(u"real_18x18"_s, 5);
+    addValue(value, amount);
+}
+
+void LogLine::addRecs(QStringView value, Amount amount)
+{
+    addIcon(u"thumb_up"_s);
+    addValue(value, amount);
+}
+
+void LogLine::addPets(QStringView value, Amount amount)
+{
+    addIcon(u"pet_chat_icon"_s);
+    addValue(value, amount);
+}
+
+void LogLine::addIcon(QString name, int offset)
+{
+    m_paragraph.elements.emplace_back(RichPicture{.name = std::move(name), .offset = offset, .isLabel = true});
+}
+
+void LogLine::addValue(QStringView value, Amount amount)
+{
+    if (amount == Balance)
+        addText(u" "_s.append(value), balanceColor);
+    else if (LogText::number(value).value_or(0) > 0)
         addText(u" +"_s.append(value), gainColor);
     else
         addText(u" "_s.append(value), lossColor);
-}
-
-void LogLine::addIcon(Unit unit)
-{
-    m_paragraph.addPicture(icons.at(unit).name, icons.at(unit).offset);
 }
 
 QString LogLine::afterNick(QStringView tail) const

@@ -13,8 +13,8 @@ class LogLine
 public:
     using Users = QHash<QString, QXUserPtr>;
 
-    /// What an amount counts.
-    enum Unit { Money, Fame, Reals, Recs, Pets };
+    /// A delta is green with a plus sign when it is a gain, and red otherwise.
+    enum Amount { Balance, Delta };
     /// Whether a nick is followed by its punctuation at once, or by two blanks first.
     enum class NickSpacing { Close, Wide };
 
@@ -22,14 +22,18 @@ public:
 
     /// Ends every word with a blank. A reference to a user who is not known stays as it is written.
     void addText(QStringView text, QRgb color = 0x000000);
-    void addBalance(Unit unit, QStringView value);
-    /// Green with a plus sign when it is a gain, and red otherwise.
-    void addDelta(Unit unit, QStringView value);
+
+    void addMoney(QStringView value, Amount amount);
+    void addFame(QStringView value, Amount amount);
+    void addReals(QStringView value, Amount amount);
+    void addRecs(QStringView value, Amount amount);
+    void addPets(QStringView value, Amount amount);
 
     RichParagraph take() { return std::move(m_paragraph); }
 
 private:
-    void addIcon(Unit unit);
+    void addIcon(QString name, int offset = 2);
+    void addValue(QStringView value, Amount amount);
     QString afterNick(QStringView tail) const;
 
     const Users &m_users;

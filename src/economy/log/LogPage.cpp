@@ -12,32 +12,38 @@ LogPage::LogPage(QXUserPtr user, QString logType)
 
 void LogPage::fetch()
 {
-    QX::app().getLog(m_user->id(), m_logType, [page = QPointer(this), number = ++m_lastFetch](const QStringList &list) {
-        if (page)
-            page->onGetLog(number, list);
-    });
+    QX::app().getLog(m_user->id(), m_logType,
+                     [page = QPointer(this), number = ++m_lastFetch](const QStringList &lines) {
+                         if (page)
+                             page->onGetLog(number, lines);
+                     });
 }
 
-void LogPage::onGetLog(int fetchNumber, const QStringList &list)
+void LogPage::onGetLog(int fetchNumber, QStringList lines)
 {
+    // The collector may answer out of order, and a slow answer must not bring back lines that were cleared since.
+    if (fetchNumber < m_listedFetch)
+        return;
+    m_listedFetch = fetchNumber;
+    lines.removeIf([this](const QString &line) { return !counts(line); });
+    setList(lines);
+
     Value ids = Value::record();
-    for (const QString &line : list) {
+    for (const QString &line : std::as_const(lines)) {
         for (const QString &id : idsIn(line))
             ids.set(id, true);
     }
-    const auto onReply = [this, fetchNumber, list](const Value &records) { onGetUsers(fetchNumber, list, records); };
+    const auto onReply = [this, fetchNumber](const Value &records) { onGetUsers(fetchNumber, records); };
     QX::app().connector().call("getChatUsers", reply::ifAlive(this, onReply), ids);
 }
 
-void LogPage::onGetUsers(int fetchNumber, const QStringList &list, const Value &userRecords)
+void LogPage::onGetUsers(int fetchNumber, const Value &userRecords)
 {
-    // The collector may answer out of order, and a slow answer must not bring back lines that were cleared since.
-    if (fetchNumber < m_drawnFetch)
+    // A newer list is waiting for its own users.
+    if (fetchNumber != m_listedFetch)
         return;
-    m_drawnFetch = fetchNumber;
-
-    m_flow.assign(draw(list, userRecords));
-    setIsFull(!m_flow.paragraphs().empty());
+    m_flow.assign(draw(userRecords));
+    setIsFull(!list().isEmpty());
     setLoading(false);
 }
 

@@ -17,7 +17,9 @@ class LogPage : public PopupPage
     Q_PROPERTY(RichFlow *flow READ flow CONSTANT)
     /// Until the first drawing.
     OBSERVABLE(bool, loading, setLoading, true)
-    /// The log, as last drawn, has something to show.
+    /// The lines of the latest fetch that count.
+    OBSERVABLE(QStringList, list, setList)
+    /// The list held a line at the last drawing, even if that could not be drawn.
     OBSERVABLE(bool, isFull, setIsFull)
 
 public:
@@ -30,18 +32,19 @@ protected:
 
     void fetch();
 
+    virtual bool counts(const QString & /*line*/) const { return true; }
     /// The ids of the users that a line needs for its drawing.
     virtual QStringList idsIn(const QString &line) const = 0;
-    /// `userRecords` is keyed by id, and lacks the users that the server does not know.
-    virtual std::vector<RichParagraph> draw(const QStringList &list, const Value &userRecords) const = 0;
+    /// Draws the list. `userRecords` is keyed by id, and lacks the users that the server does not know.
+    virtual std::vector<RichParagraph> draw(const Value &userRecords) const = 0;
 
 private:
-    void onGetLog(int fetchNumber, const QStringList &list);
-    void onGetUsers(int fetchNumber, const QStringList &list, const Value &userRecords);
+    void onGetLog(int fetchNumber, QStringList lines);
+    void onGetUsers(int fetchNumber, const Value &userRecords);
 
     QXUserPtr m_user;
     QString m_logType;
     RichFlow m_flow{this};
     int m_lastFetch = 0;
-    int m_drawnFetch = 0;
+    int m_listedFetch = 0;
 };

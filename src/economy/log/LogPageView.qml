@@ -19,6 +19,7 @@ Rectangle {
         anchors.rightMargin: 0
         flow: root.page.flow
         ground: Theme.page
+        spacing: Theme.spacing
     }
 
     Placeholder {

@@ -12,11 +12,12 @@ PageLogMoney::PageLogMoney(QXUserPtr user)
 void PageLogMoney::drawFields(LogLine &line, const QStringList &fields) const
 {
     QStringList rest = fields;
-    for (const LogLine::Unit unit : {LogLine::Money, LogLine::Fame, LogLine::Reals, LogLine::Recs, LogLine::Pets}) {
+    for (const auto add :
+         {&LogLine::addMoney, &LogLine::addFame, &LogLine::addReals, &LogLine::addRecs, &LogLine::addPets}) {
         if (rest.isEmpty())
             return;
-        if (const QString balance = rest.takeFirst(); unit != LogLine::Pets || !balance.isEmpty())
-            line.addBalance(unit, balance);
+        if (const QString balance = rest.takeFirst(); add != &LogLine::addPets || !balance.isEmpty())
+            (line.*add)(balance, LogLine::Balance);
     }
     if (rest.isEmpty())
         return;
@@ -24,9 +25,9 @@ void PageLogMoney::drawFields(LogLine &line, const QStringList &fields) const
     const QString fameDelta = rest.size() > 2 ? rest.takeLast() : QString();
     const QString moneyDelta = rest.takeLast();
     line.addText(rest.join(u'\t'));
-    line.addDelta(LogLine::Money, moneyDelta);
+    line.addMoney(moneyDelta, LogLine::Delta);
     if (!fameDelta.isEmpty())
-        line.addDelta(LogLine::Fame, fameDelta);
+        line.addFame(fameDelta, LogLine::Delta);
 }
 
 ActionTable PageLogMoney::getReplacer()

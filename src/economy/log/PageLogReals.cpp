@@ -15,8 +15,8 @@ void PageLogReals::drawFields(LogLine &line, const QStringList &fields) const
         return;
     }
     line.addText(fields.first(actionFields).join(u'\t'));
-    line.addDelta(LogLine::Reals, fields.at(actionFields));
-    line.addBalance(LogLine::Reals, fields.last());
+    line.addReals(fields.at(actionFields), LogLine::Delta);
+    line.addReals(fields.last(), LogLine::Balance);
 }
 
 ActionTable PageLogReals::getReplacer()

@@ -86,7 +86,7 @@ QStringList PagePrivs::idsIn(const QString &line) const
     return id.match(line).capturedTexts();
 }
 
-std::vector<RichParagraph> PagePrivs::draw(const QStringList &list, const Value &userRecords) const
+std::vector<RichParagraph> PagePrivs::draw(const Value &userRecords) const
 {
     QHash<QString, QXUserPtr> users;
     // The chat draws no text for a recipient who is away, so the drawing has copies that are all online.
@@ -102,9 +102,9 @@ std::vector<RichParagraph> PagePrivs::draw(const QStringList &list, const Value 
     add(owner);
 
     std::vector<RichParagraph> paragraphs;
-    for (const QString &line : list) {
+    for (const QString &line : list()) {
         const Entry entry = readEntry(line);
-        if (const QXUserPtr other = users.value(entry.otherId); other && !idsIn(line).isEmpty())
+        if (const QXUserPtr other = users.value(entry.otherId))
             paragraphs.push_back(drawEntry(entry, owner, other));
     }
     return paragraphs;

@@ -21,6 +21,10 @@ public:
 
 protected:
     void addedToDisplay() override { fetch(); }
+    bool counts(const QString &line) const override { return isContainUID(line); }
     QStringList idsIn(const QString &line) const override;
-    std::vector<RichParagraph> draw(const QStringList &list, const Value &userRecords) const override;
+    std::vector<RichParagraph> draw(const Value &userRecords) const override;
+
+private:
+    bool isContainUID(const QString &line) const { return !idsIn(line).isEmpty(); }
 };

@@ -11,6 +11,7 @@ QXPopupSkin {
     title: `${qsTrId("logs_title")}: ${popup.user.nick}`
     maximumWidth: parent.width || Screen.width
     fill: true
+    lit: true
     padding: Theme.spacingLarge
 
     BarLogs {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/Tariffs.h"
+#include "economy/Rates.h"
 #include "ui/popup/QXPopup.h"
 
 /// Confirms the paid clearing of the signed-in user's private-message log.
@@ -14,7 +14,7 @@ class PopUpPrivsClearAccept : public QXPopup
     OBSERVABLE(bool, busy, setBusy)
 
 public:
-    static int price() { return Tariffs::clearPrivs; }
+    static int price() { return Rates::clearPrivs; }
 
     Q_INVOKABLE void clear();
 };

@@ -2,7 +2,7 @@
 
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
-#include "economy/Tariffs.h"
+#include "economy/Rates.h"
 #include "economy/present/QXPresentTable.h"
 #include "profile/PopUpMeUserInfo.h"
 #include "ui/popup/QXPopuper.h"
@@ -40,12 +40,13 @@ bool MyPresentModel::sortByAppend(const MyPresentModel &first, const MyPresentMo
 
 int MyPresentModel::resale(int price)
 {
-    return Tariffs::resale(price);
+    return Rates::resale(price);
 }
 
 void MyPresentModel::sell() const
 {
-    QX::app().connector().call("sellPresent", {Row{8, guest}}, id());
+    const Handler onSellPresent{Row{8, guest}};
+    QX::app().connector().call("sellPresent", onSellPresent, id());
     if (auto *profile = QX::app().popuper().current<PopUpMeUserInfo>())
         profile->removePresent(id());
 }

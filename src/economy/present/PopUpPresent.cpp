@@ -11,6 +11,11 @@ PopUpPresent::PopUpPresent()
 {
 }
 
+BuyPresentsLayout *PopUpPresent::presentsLayout() const
+{
+    return builtPage<BuyPresentsLayout>();
+}
+
 std::shared_ptr<PopupPage> PopUpPresent::makePage(const QString &tab)
 {
     if (tab == u"presents")

@@ -3,6 +3,8 @@
 #include "core/user/QXUser.h"
 #include "ui/popup/PagedPopup.h"
 
+class BuyPresentsLayout;
+
 /// The present shop: what can be given to a user, on the tab "presents", and what they have, on "userPresents".
 class PopUpPresent : public PagedPopup
 {
@@ -13,6 +15,9 @@ class PopUpPresent : public PagedPopup
 
 public:
     PopUpPresent();
+
+    /// Null until the shop is displayed.
+    BuyPresentsLayout *presentsLayout() const;
 
 protected:
     std::shared_ptr<PopupPage> makePage(const QString &tab) override;

@@ -12,25 +12,10 @@ QXPopupSkin {
     maximumWidth: 660
     maximumHeight: 600
     fill: true
-
-    RowLayout {
-        spacing: Theme.spacing
-
-        LineLabel {
-            Layout.fillWidth: false
-            text: qsTrId("present_recipient")
-            styleName: StyleName.baseTextPassiv
-        }
-
-        LineLabel {
-            text: root.popup.user.nick
-            styleName: StyleName.middle
-        }
-
-        QXMoneyView {}
-    }
+    lit: true
 
     BarBuyPresents {
+        user: root.popup.user
         onSelectedChanged: root.popup.selected = selected
 
         Binding on selected {

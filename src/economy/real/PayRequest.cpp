@@ -1,6 +1,6 @@
 #include "economy/real/PayRequest.h"
 
-#include "economy/Tariffs.h"
+#include "economy/Rates.h"
 #include "platform/Shared.h"
 #include "rtmp/Value.h"
 #include "utils/TimeUtils.h"
@@ -17,7 +17,7 @@ void PayRequest::importFromFMS(const Value &record)
     if (record.has("user"))
         setUser(QXUser::createFromFMS(record["user"]));
     setReals(record["reals"].toInt());
-    setSum(static_cast<int>(std::floor(double(reals()) / Tariffs::realsPerRouble + 0.5)));
+    setSum(static_cast<int>(std::floor(double(reals()) / Rates::realsPerRouble + 0.5)));
     setTime(record["time"].toReal());
     setIp(record["ip"].toText());
     setAccountYA(record["accountYA"].toText());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/Tariffs.h"
+#include "economy/Rates.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +18,6 @@ public:
     /// "21 реал"
     Q_INVOKABLE static QString getRealStr(int reals);
 
-    static int coinsPerReal() { return Tariffs::coinsPerReal; }
-    static int leastPayout() { return Tariffs::leastPayout; }
+    static int coinsPerReal() { return Rates::coinsPerReal; }
+    static int leastPayout() { return Rates::leastPayout; }
 };

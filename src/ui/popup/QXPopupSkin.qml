@@ -15,6 +15,8 @@ FocusScope {
     property real maximumHeight: Infinity
     // Take all the height allowed instead of the content's, and give the rest to children with Layout.fillHeight.
     property bool fill: false
+    // A soft light falls on the frame, behind the content.
+    property bool lit: false
     property int padding: Theme.padding
     property alias spacing: column.spacing
     default property alias content: column.data
@@ -54,6 +56,19 @@ FocusScope {
         radius: Theme.radiusLarge
         color: Theme.surface
         border.color: Theme.divider
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.lit
+
+        sourceComponent: BitmapImageScale {
+            source: Assets.url("popup_light_bg")
+            s9X: 2
+            s9Y: 2
+            s9W: 196
+            s9H: 196
+        }
     }
 
     PlainLabel {

@@ -105,7 +105,7 @@ RichBlock::RichBlock(RichParagraphPtr paragraph, QTextCursor &cursor, const QCol
         else if (const auto *link = std::get_if<RichLink>(&element))
             write(*link, cursor, behind);
         else
-            cursor.insertText(QChar(QChar::ObjectReplacementCharacter), formatOf(std::get<RichPicture>(element)));
+            write(std::get<RichPicture>(element), cursor);
     }
     m_text = m_block.text();
     for (Backing &backing : m_backings)
@@ -141,6 +141,22 @@ void RichBlock::write(const RichLink &link, QTextCursor &cursor, const QColor &g
     m_links.push_back({{begin, cursor.positionInBlock()}, &link});
 }
 
+void RichBlock::write(const RichPicture &picture, QTextCursor &cursor)
+{
+    if (picture.isLabel)
+        m_labels.push_back(cursor.positionInBlock());
+    cursor.insertText(QChar(QChar::ObjectReplacementCharacter), formatOf(picture));
+}
+
+// QTextLayout may break after any inline object, even when a no-break space follows it.
+void RichBlock::carryOverLabel(QTextLine &line) const
+{
+    const Range text = trimmed({line.textStart(), line.textStart() + line.textLength()});
+    const int last = text.end - 1;
+    if (last > text.begin && std::ranges::binary_search(m_labels, last))
+        line.setLineWidth(line.cursorToX(last) + 1);
+}
+
 RichBlock::Range RichBlock::trimmed(Range range) const
 {
     while (range.begin < range.end && m_text[range.begin].isSpace())
@@ -169,6 +185,7 @@ qreal RichBlock::layOut(qreal width)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::max<qreal>(width - 2 * margin, 1));
+        carryOverLabel(line);
         line.setPosition({margin, y});
         y += std::ceil(line.height()) + lineGap;
         widest = std::max(widest, line.naturalTextWidth());

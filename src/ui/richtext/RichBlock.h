@@ -55,6 +55,9 @@ private:
 
     void write(const RichSpan &span, QTextCursor &cursor, const QColor &ground);
     void write(const RichLink &link, QTextCursor &cursor, const QColor &ground);
+    void write(const RichPicture &picture, QTextCursor &cursor);
+    /// Shortens a line that would end in a label, which then opens the next one.
+    void carryOverLabel(QTextLine &line) const;
     Range trimmed(Range range) const;
     std::vector<QTextLine> linesBetween(qreal top, qreal bottom) const;
     /// One box of the font's height for each of these lines that the range lies on.
@@ -67,6 +70,8 @@ private:
     QRectF m_card;
     std::vector<Backing> m_backings;
     std::vector<LinkPlace> m_links;
+    /// The positions of the pictures that are labels, in order.
+    std::vector<int> m_labels;
     /// The backing of the span written last.
     std::optional<QColor> m_openBacking;
     qreal m_width = 0;

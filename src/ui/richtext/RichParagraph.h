@@ -26,6 +26,8 @@ struct RichPicture {
     QString name;
     /// How many pixels the picture reaches below the baseline; 0 centres it on the text.
     int offset = 0;
+    /// The picture labels the word after it, so no line ends between the two.
+    bool isLabel = false;
 
     bool operator==(const RichPicture &) const = default;
 };

@@ -17,6 +17,7 @@ RichTextCanvas::RichTextCanvas(QQuickItem *parent)
     setAntialiasing(true);
     connect(this, &RichTextCanvas::fontChanged, this, &RichTextCanvas::restyle);
     connect(this, &RichTextCanvas::groundChanged, this, &RichTextCanvas::restyle);
+    connect(this, &RichTextCanvas::spacingChanged, this, &RichTextCanvas::polish);
     restyle();
 }
 
@@ -115,7 +116,7 @@ void RichTextCanvas::updatePolish()
 std::vector<RichColumn::Placed> RichTextCanvas::placeWindow()
 {
     const auto measure = [this](const RichParagraphPtr &paragraph) {
-        return m_document.block(paragraph).layOut(width());
+        return m_document.block(paragraph).layOut(width()) + spacing();
     };
 
     if (!std::exchange(m_isEndRequested, false) && !(m_isAtEnd && followsEnd())) {

@@ -26,6 +26,8 @@ class RichTextCanvas : public QQuickPaintedItem
     OBSERVABLE(QColor, ground, setGround, Qt::black)
     /// Whether a window that shows the end stays there when the text grows or the size changes.
     OBSERVABLE(bool, followsEnd, setFollowsEnd)
+    /// Further room below each paragraph.
+    OBSERVABLE(int, spacing, setSpacing)
     OBSERVABLE(bool, isOverAction, setIsOverAction)
 
 public:

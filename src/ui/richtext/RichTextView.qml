@@ -10,6 +10,7 @@ Item {
     property alias font: canvas.font
     property alias ground: canvas.ground
     property alias followsEnd: canvas.followsEnd
+    property alias spacing: canvas.spacing
     readonly property alias visibleText: canvas.visibleText
 
     function scrollToEnd() {

@@ -52,12 +52,24 @@ TEST_F(ActionLogTest, AMoneyLineHasItsBalancesPicturesAndColours)
     serve({withIds(stamp + "\t900\t20\t7\t3\t1\t{38} @b\t0\t300")});
 
     const std::vector<RichElement> expected{
-        RichSpan{date + " ", 0x000000},    RichPicture{"point_18x18", 5},     RichSpan{" 900 ", 0xB23F00},
-        RichPicture{"megaphone_16x16", 3}, RichSpan{" 20 ", 0xB23F00},        RichPicture{"real_18x18", 5},
-        RichSpan{" 7 ", 0xB23F00},         RichPicture{"thumb_up", 2},        RichSpan{" 3 ", 0xB23F00},
-        RichPicture{"pet_chat_icon", 2},   RichSpan{" 1 ", 0xB23F00},         RichSpan{"подарок от ", 0x000000},
-        RichLink{{{"Борис", 0x00CCFF}}},   RichSpan{" ", 0x000000},           RichPicture{"point_18x18", 5},
-        RichSpan{" 0 ", 0xCC0000},         RichPicture{"megaphone_16x16", 3}, RichSpan{" +300 ", 0x336600},
+        RichSpan{date + " ", 0x000000},
+        RichPicture{"point_18x18", 5, true},
+        RichSpan{" 900 ", 0xB23F00},
+        RichPicture{"megaphone_16x16", 3, true},
+        RichSpan{" 20 ", 0xB23F00},
+        RichPicture{"real_18x18", 5, true},
+        RichSpan{" 7 ", 0xB23F00},
+        RichPicture{"thumb_up", 2, true},
+        RichSpan{" 3 ", 0xB23F00},
+        RichPicture{"pet_chat_icon", 2, true},
+        RichSpan{" 1 ", 0xB23F00},
+        RichSpan{"подарок от ", 0x000000},
+        RichLink{{{"Борис", 0x00CCFF}}},
+        RichSpan{" ", 0x000000},
+        RichPicture{"point_18x18", 5, true},
+        RichSpan{" 0 ", 0xCC0000},
+        RichPicture{"megaphone_16x16", 3, true},
+        RichSpan{" +300 ", 0x336600},
     };
     EXPECT_TRUE(page().flow()->paragraphs().at(0)->elements == expected) << drawn().at(0).toStdString();
 }
@@ -135,7 +147,7 @@ TEST_F(ActionLogTest, TagsComeBeforePhrasesAndLongerPhrasesBeforeShorter)
         {"{72}", "штраф за отправку сообщения \"Пай мальчиком\""},
     };
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(table.decode(text), expected);
+        EXPECT_EQ(table.decodeActions(text), expected);
 }
 
 TEST_F(ActionLogTest, EveryActionIsWordedInBothLanguagesByTagAndByPhrase)
@@ -149,11 +161,11 @@ TEST_F(ActionLogTest, EveryActionIsWordedInBothLanguagesByTagAndByPhrase)
         for (const auto &[table, count] : tables) {
             QSet<QString> texts;
             for (const ActionTable::Action &action : table.actions()) {
-                const QString text = table.decode(u"{%1}"_s.arg(action.code));
+                const QString text = table.decodeActions(u"{%1}"_s.arg(action.code));
                 texts.insert(text);
                 EXPECT_EQ(text.at(0).script(), QChar::Script_Cyrillic) << text.toStdString();
                 if (!action.phrase.isEmpty() && action.code != lostPetFight) {
-                    EXPECT_EQ(table.decode(action.phrase), text);
+                    EXPECT_EQ(table.decodeActions(action.phrase), text);
                 }
             }
             EXPECT_EQ(size_t(texts.size()), count);

@@ -87,8 +87,22 @@ TEST_F(PrivsTest, AnOlderAnswerDoesNotReplaceANewerOne)
     serve({});
 
     slow.answer((boris + stamp + "\tcleared since").toUtf8());
-    resolveUsers();
+    EXPECT_EQ(server().count("getChatUsers"), 1);
+    EXPECT_EQ(page().list(), QStringList());
+}
+
+TEST_F(PrivsTest, ALogOfMessagesWithUnknownUsersCanStillBeCleared)
+{
+    signIn();
+    open<PopUpPrivs>({}, me().shared_from_this());
+    serve({"no id", ""});
+    EXPECT_EQ(window().property("clearLink", "enabled"), false);
+
+    open<PopUpPrivs>({}, me().shared_from_this());
+    serve({QString(32, u'z') + stamp + "\tfrom a deleted account"});
     EXPECT_EQ(drawn(), QStringList());
+    window().tap("clearLink");
+    EXPECT_EQ(shown(), "PopUpPrivsClearAccept");
 }
 
 TEST_F(PrivsTest, Gallery)

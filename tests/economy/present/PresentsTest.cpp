@@ -25,7 +25,7 @@ protected:
     static SharedList<QXPresentBuyModel> &openShop()
     {
         showWithUser<PopUpPresent>(user("Борис"));
-        return *current<PopUpPresent>()->builtPage<BuyPresentsLayout>()->tile();
+        return *current<PopUpPresent>()->presentsLayout()->tile();
     }
 
     static MyPresentsLayout &openMyPresents()

@@ -99,4 +99,21 @@ TEST(RichDocument, BreaksAWordOfAnyLengthWithinTheWidth)
     }
 }
 
+TEST(RichDocument, ALabelStaysOnTheLineOfItsWordAtAnyWidth)
+{
+    RichFlow flow;
+    RichDocument document;
+    const RichPicture coin{.name = "point_18x18", .isLabel = true};
+    RichBlock &block = document.block(flow.append({{RichSpan{"a prize of "}, coin, RichSpan{" +4000 "}}}));
+    const QTextLayout &layout = *block.textBlock().layout();
+    const int label = int(block.textBlock().text().indexOf(QChar::ObjectReplacementCharacter));
+
+    for (int width = 100; width < 200; ++width) {
+        block.layOut(width);
+        ASSERT_EQ(layout.lineForTextPosition(label).lineNumber(), layout.lineForTextPosition(label + 2).lineNumber())
+            << width;
+    }
+    EXPECT_EQ(layout.lineCount(), 1);
+}
+
 } // namespace

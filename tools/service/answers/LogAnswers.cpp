@@ -1,4 +1,4 @@
-#include "economy/Tariffs.h"
+#include "economy/Rates.h"
 #include "service/Answer.h"
 
 namespace service {
@@ -11,7 +11,7 @@ constexpr int clearedPrivatesAction = 7;
 
 Value clearPrivs(Call &call)
 {
-    if (!call.world.charge(call.me, Tariffs::clearPrivs, Logs::action(clearedPrivatesAction)))
+    if (!call.world.charge(call.me, Rates::clearPrivs, Logs::action(clearedPrivatesAction)))
         return NoCoins;
     call.world.logs().clear(call.me, Logs::privates);
     return Cleared;

@@ -1,4 +1,4 @@
-#include "economy/Tariffs.h"
+#include "economy/Rates.h"
 #include "service/Answer.h"
 
 using namespace Qt::StringLiterals;
@@ -86,7 +86,7 @@ Value sellPresent(Call &call)
     const Account::Present *present = ownPresent(call);
     if (!present)
         return NotYours;
-    const int coins = Tariffs::resale(priceOf(call.world, present->kind).toInt());
+    const int coins = Rates::resale(priceOf(call.world, present->kind).toInt());
     call.me.presents.removeAt(present - call.me.presents.constData());
     call.world.credit(call.me, coins, 0, Logs::action(SoldPresent));
     return Done;

@@ -1,4 +1,4 @@
-#include "economy/Tariffs.h"
+#include "economy/Rates.h"
 #include "service/Answer.h"
 
 #include <QRegularExpression>
@@ -29,12 +29,12 @@ void changeReals(World &world, Account &account, int change, const QString &acti
 
 Value realsToMoney(Call &call)
 {
-    constexpr int mostAtOnce = std::numeric_limits<int>::max() / Tariffs::coinsPerReal;
+    constexpr int mostAtOnce = std::numeric_limits<int>::max() / Rates::coinsPerReal;
     const int reals = call.args[0].toInt();
     if (reals <= 0 || reals > std::min(call.me.reals, mostAtOnce))
         return false;
     changeReals(call.world, call.me, -reals, Logs::action(RealsToMoney));
-    call.world.credit(call.me, reals * Tariffs::coinsPerReal, 0, Logs::action(RealsToMoney));
+    call.world.credit(call.me, reals * Rates::coinsPerReal, 0, Logs::action(RealsToMoney));
     return true;
 }
 
@@ -54,7 +54,7 @@ Value addPayRequest(Call &call)
     const int reals = call.me.reals;
     if (pending.contains(&call.me))
         return AlreadyFiled;
-    if (reals < Tariffs::leastPayout)
+    if (reals < Rates::leastPayout)
         return TooFewReals;
     if (!accountNumber.match(number).hasMatch())
         return BadAccount;

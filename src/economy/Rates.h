@@ -1,7 +1,7 @@
 #pragma once
 
 /// The service's rates for presents, logs and reals. The client only shows them; the server charges and pays.
-namespace Tariffs {
+namespace Rates {
 
 /// In coins.
 inline constexpr int clearPrivs = 100;
@@ -16,4 +16,4 @@ constexpr int resale(int price)
     return price / 2;
 }
 
-} // namespace Tariffs
+} // namespace Rates

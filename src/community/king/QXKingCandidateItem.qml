@@ -1,0 +1,6 @@
+import Vorlano
+
+// A candidate on the king's board.
+BankRow {
+    onClicked: CrownPopups.showKingStake(item.user)
+}
