@@ -35,11 +35,7 @@ inline constexpr std::array bans{
 };
 
 inline constexpr std::array penalties{
-    Penalty{1, 10, 5},
-    Penalty{2, 30, 15},
-    Penalty{3, 80, 40},
-    Penalty{4, 200, 100},
-    Penalty{5, 500, 250},
+    Penalty{1, 10, 5}, Penalty{2, 30, 15}, Penalty{3, 80, 40}, Penalty{4, 200, 100}, Penalty{5, 500, 250},
 };
 
 inline constexpr int cameraBanPrice = 500;

@@ -5,8 +5,7 @@
 #include <QStringList>
 
 /// What the program's arguments ask for: a run with some configuration, or one text and an exit.
-struct CommandLine
-{
+struct CommandLine {
     enum class Action { Run, Print, Fail };
 
     /// The first argument is the program's name. Options replace the values of `defaults`.

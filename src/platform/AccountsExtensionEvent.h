@@ -3,8 +3,7 @@
 #include <QString>
 
 /// A status of the device-accounts extension: a token, or the reason why there is none.
-struct AccountsExtensionEvent
-{
+struct AccountsExtensionEvent {
     enum class Type { Token, TokenFacebook, TokenTwitter, Error };
 
     Type type;

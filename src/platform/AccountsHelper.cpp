@@ -20,7 +20,10 @@ QStringList nonEmptyLines(const QByteArray &output)
 
 } // namespace
 
-AccountsHelper::AccountsHelper(QString program) : m_program(std::move(program)) { }
+AccountsHelper::AccountsHelper(QString program)
+    : m_program(std::move(program))
+{
+}
 
 AccountsHelper::~AccountsHelper()
 {
@@ -58,7 +61,7 @@ void AccountsHelper::getAuthToken(const QString &type, const QString &name, cons
 void AccountsHelper::invalidateAuthToken(const QString &type, const QString &token)
 {
     // Every user of the machine can read a command line, so the token goes through the standard input.
-    run({u"invalidateAuthToken"_s, type}, token.toUtf8() + '\n', [](const QStringList &) { });
+    run({u"invalidateAuthToken"_s, type}, token.toUtf8() + '\n', [](const QStringList &) {});
 }
 
 void AccountsHelper::run(const QStringList &arguments, const QByteArray &input, LinesHandler onLines)

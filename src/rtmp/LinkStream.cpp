@@ -98,7 +98,8 @@ void LinkStream::startPlaying(quint32 id)
 
 void LinkStream::fail()
 {
-    Q_EMIT statusReceived(Status::fromInfo(statusInfo(u"error"_s, code::streamFailed, u"The server gives no stream"_s)));
+    Q_EMIT statusReceived(
+        Status::fromInfo(statusInfo(u"error"_s, code::streamFailed, u"The server gives no stream"_s)));
 }
 
 void LinkStream::sendBufferTime()

@@ -43,12 +43,18 @@ private:
 class WatchingJourney : public Journey
 {
 protected:
-    WatchingJourney() : Journey(QStringList()) {}
+    WatchingJourney()
+        : Journey(QStringList())
+    {
+    }
 };
 
 /// All happens in the chat and its popups, so the picture, which is most of a client's work, stays dark.
 class ChatJourney : public Journey
 {
 protected:
-    ChatJourney() : Journey({"--no-video"}) {}
+    ChatJourney()
+        : Journey({"--no-video"})
+    {
+    }
 };

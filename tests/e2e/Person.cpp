@@ -28,7 +28,8 @@ Person::Person(const LocalService &service, const Edition &edition, Role role)
     : m_service(service)
     , m_edition(edition)
     , m_role(std::move(role))
-    , m_client(m_screen, addressesOnDevice(), {.account = m_role.account, .edition = edition.program, .drawsOnOneCore = true})
+    , m_client(m_screen, addressesOnDevice(),
+               {.account = m_role.account, .edition = edition.program, .drawsOnOneCore = true})
 {
     require();
 }

@@ -9,8 +9,8 @@
 
 class QQuickWindow;
 
-/// Answers questions about the program that it is loaded into, and changes none of its state. A question is one line on a
-/// local socket, and its answer one line with a JSON array:
+/// Answers questions about the program that it is loaded into, and changes none of its state. A question is one line on
+/// a local socket, and its answer one line with a JSON array:
 ///
 ///     scene          what the window shows; see Scene.h
 ///     frames         how many frames the window has drawn

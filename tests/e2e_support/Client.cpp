@@ -23,7 +23,7 @@ QStringList environmentFor(const ServiceAddresses &service, const Launch &launch
 
 Client::Client(const Screen &screen, const ServiceAddresses &service, const Launch &launch)
     : ProbedWindow(screen, QStringLiteral(VORLANO_BIN_DIR "/") + launch.edition, argumentsFor(service),
-environmentFor(service, launch))
+                   environmentFor(service, launch))
 {
     if (launch.fillsScreen && program().isRunning())
         screen.fillWithWindowOf(program());

@@ -43,14 +43,10 @@ TEST_F(AdminToolsTest, TheListingIsSortedWithDatesAndPersonalDataSpeltOut)
     EXPECT_EQ(server().last("getUserInfo").arguments, Value::list({records::idOf("Борис")}));
     server().reply("getUserInfo", Value::record({{"user", record}}));
 
-    const QStringList lines{"Zone: null",
-                            "Договор оферты принят: " + TimeUtils::getDateStr(86'400'000),
-                            "admin: false",
-                            "Последний визит: " + TimeUtils::getDateStr(records::serverTime),
-                            "nick: <b>Борис</b>",
-                            "town: Сумы",
-                            "age: 30.5",
-                            ""};
+    const QStringList lines{"Zone: null",         "Договор оферты принят: " + TimeUtils::getDateStr(86'400'000),
+                            "admin: false",       "Последний визит: " + TimeUtils::getDateStr(records::serverTime),
+                            "nick: <b>Борис</b>", "town: Сумы",
+                            "age: 30.5",          ""};
     EXPECT_EQ(popup.infoTxt(), lines.join('\r'));
     EXPECT_EQ(window().property("infoTxt", "text"), lines.join('\n'));
     EXPECT_FALSE(popup.ownerUser());

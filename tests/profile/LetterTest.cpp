@@ -76,11 +76,10 @@ TEST_F(LetterTest, ABlankLetterIsRefusedAndItsPopupComesBack)
 TEST_F(LetterTest, RefusalsAreShownAfterThePopupHasGone)
 {
     const QList<std::pair<Value, QString>> outcomes{
-        {1, noCoinsNotice()},  {true, noCoinsNotice()},
-        {{}, noCoinsNotice()}, {0, noCoinsNotice()},
-        {"", noCoinsNotice()}, {2, notice("you_cant_write_messages_when_banned"_key)},
-        {8, guestNotice()},    {9, guestNotice()},
-        {3, ""},               {Value::record(), ""},
+        {1, noCoinsNotice()},  {true, noCoinsNotice()}, {{}, noCoinsNotice()},
+        {0, noCoinsNotice()},  {"", noCoinsNotice()},   {2, notice("you_cant_write_messages_when_banned"_key)},
+        {8, guestNotice()},    {9, guestNotice()},      {3, ""},
+        {Value::record(), ""},
     };
     for (const auto &[reply, expected] : outcomes) {
         writeTo("Борис").send("Привет");

@@ -22,8 +22,8 @@ protected:
 
 TEST_F(MailBoxTest, ALetterIsReadFromItsLongOrItsShortKeys)
 {
-    const auto brief = QXMailModel::createFromFMS(
-        Value::record({{"id", 7}, {"u", records::user("Борис")}, {"title", ""}, {"t", "Тема"}, {"ts", 0}, {"d", "55"}}));
+    const auto brief = QXMailModel::createFromFMS(Value::record(
+        {{"id", 7}, {"u", records::user("Борис")}, {"title", ""}, {"t", "Тема"}, {"ts", 0}, {"d", "55"}}));
     EXPECT_EQ(brief->id(), "7");
     EXPECT_EQ(brief->user()->nick(), "Борис");
     EXPECT_EQ(brief->title(), "Тема");

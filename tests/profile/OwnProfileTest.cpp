@@ -151,8 +151,8 @@ TEST_F(OwnProfileTest, APhotoIsPostedAndItsResultAlwaysReported)
     ASSERT_TRUE(file.open() && file.write("\xff\xd8\xfe") && file.flush());
     ASSERT_TRUE(photo.load(file.fileName()));
     photo.upload("signed");
-    const Http::Form form{{"act", "set_photo"}, {"id", myId},      {"mode", "gg"}, {"photoID", myId + "s1live2"},
-                          {"secret", "signed"}, {"photo", "/9j+"}};
+    const Http::Form form{{"act", "set_photo"},          {"id", myId},         {"mode", "gg"},
+                          {"photoID", myId + "s1live2"}, {"secret", "signed"}, {"photo", "/9j+"}};
     EXPECT_EQ(platform.http().requests.at(0).url, QUrl("http://account.test/social/shower"));
     EXPECT_EQ(platform.http().requests.at(0).form, form);
 

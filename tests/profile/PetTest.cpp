@@ -22,8 +22,9 @@ TEST_F(PetTest, ABlankTitleIsReplacedAndAnyOtherKeptAsItIs)
 TEST_F(PetTest, TheWorkLeftStaysWithinTwentyMinutes)
 {
     const QList<std::pair<Value, int>> cases{
-        {Value::record(), -1},      {workingFor(records::serverTime), -1}, {workingFor(1'300'000), 0},
-        {workingFor(-1e300), 1200}, {workingFor(1'198'500), 1},
+        {Value::record(), -1},      {workingFor(records::serverTime), -1},
+        {workingFor(1'300'000), 0}, {workingFor(-1e300), 1200},
+        {workingFor(1'198'500), 1},
     };
     for (const auto &[record, seconds] : cases)
         EXPECT_EQ(PetModel::createFromFMS(record)->workTime(), seconds) << record;

@@ -121,7 +121,8 @@ TEST_F(RunTest, TheRealClientOpensSignedInAndItsExitButtonEndsEverything)
     ASSERT_TRUE(QFile::remove(client) && QFile::link(VORLANO_BIN_DIR "/vorlano", client));
     const Screen screen({480, 854});
     // Mesa and D-Bus leave a little behind, which would become the script's exit code.
-    ProbedWindow window(screen, checkout.filePath("scripts/run"), {}, freePorts + QStringList{"LSAN_OPTIONS=exitcode=0"});
+    ProbedWindow window(screen, checkout.filePath("scripts/run"), {},
+                        freePorts + QStringList{"LSAN_OPTIONS=exitcode=0"});
 
     ASSERT_TRUE(window.shows("Андрей"));
     window.tap("Терра");

@@ -75,7 +75,8 @@ TEST(Assets, HoldsEveryPictureThatTheSourcesName)
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(source.readAll());
         for (const QRegularExpressionMatch &match : use.globalMatch(text))
-            EXPECT_TRUE(Assets::contains(match.captured(1))) << qPrintable(match.captured() + " in " + source.fileName());
+            EXPECT_TRUE(Assets::contains(match.captured(1)))
+                << qPrintable(match.captured() + " in " + source.fileName());
     }
 }
 

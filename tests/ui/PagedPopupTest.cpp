@@ -1,5 +1,5 @@
-#include "support/Testing.h"
 #include "ui/popup/PagedPopup.h"
+#include "support/Testing.h"
 #include "ui/popup/QXPopuper.h"
 
 namespace {

@@ -24,7 +24,8 @@ struct Client {
     void tellAfterReply(const QString &callback, const Arguments &...arguments) const
     {
         if (rtmp::Session *const to = session)
-            QMetaObject::invokeMethod(to, [=] { to->call(callback, {}, arguments...); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                to, [=] { to->call(callback, {}, arguments...); }, Qt::QueuedConnection);
     }
 
     /// Differs from that of every other client of the run.

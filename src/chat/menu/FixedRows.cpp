@@ -2,8 +2,12 @@
 
 #include "chat/menu/MenuRequests.h"
 #include "chat/menu/UserPopups.h"
+#include "community/ban/PopUpUnban.h"
+#include "community/ban/QXPopupBan.h"
 #include "community/king/QXPopUpKingAddStake.h"
 #include "community/king/QXPopUpQueenAddStake.h"
+#include "community/rec/PopUpAddRec.h"
+#include "community/rec/PopUpRemoveRec.h"
 #include "core/PreloaderConfig.h"
 #include "core/QXConfig.h"
 #include "core/user/QXUserMe.h"
@@ -15,10 +19,6 @@
 #include "platform/Platform.h"
 #include "profile/admin/PopUpUserEdit.h"
 #include "profile/info/PopUpUserInfo.h"
-#include "community/ban/PopUpUnban.h"
-#include "community/ban/QXPopupBan.h"
-#include "community/rec/PopUpAddRec.h"
-#include "community/rec/PopUpRemoveRec.h"
 
 #include <QUrl>
 

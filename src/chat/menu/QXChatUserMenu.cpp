@@ -4,15 +4,15 @@
 #include "chat/menu/MenuRequests.h"
 #include "chat/menu/UserPopups.h"
 #include "chat/nick/QXPopUpChangeNick.h"
+#include "community/effects/PopUpEffects.h"
 #include "community/legions/PopUpLegionOutLegionUser.h"
+#include "community/penalty/QXPopUpPenalty.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "profile/admin/QXPopUpUserInfo.h"
 #include "profile/friends/QXPopUpRemoveFriendAccept.h"
 #include "profile/mail/QXPopUpWriteMail.h"
 #include "utils/Str.h"
-#include "community/effects/PopUpEffects.h"
-#include "community/penalty/QXPopUpPenalty.h"
 
 using namespace Qt::StringLiterals;
 

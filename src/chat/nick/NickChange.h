@@ -2,8 +2,8 @@
 
 #include "core/translator/Reply.h"
 
-/// The two requests for a new nick, and the table of replies that they share. The nick itself reaches every client through
-/// the server's callback.
+/// The two requests for a new nick, and the table of replies that they share. The nick itself reaches every client
+/// through the server's callback.
 namespace NickChange {
 
 /// Shows the popup of a refusal, and leaves every other reply to `unlessRefused`.

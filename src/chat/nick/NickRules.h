@@ -7,7 +7,17 @@
 /// The limits, the prices and the reply codes of nick changes, on which the client and the server agree.
 namespace NickRules {
 
-enum Code { TooShort = 1, NoCoins = 2, InUse = 3, TooLong = 4, Bought = 5, NoRights = 6, ForcedOnSelf = 7, Guest = 12, AlsoGuest = 13, };
+enum Code {
+    TooShort = 1,
+    NoCoins = 2,
+    InUse = 3,
+    TooLong = 4,
+    Bought = 5,
+    NoRights = 6,
+    ForcedOnSelf = 7,
+    Guest = 12,
+    AlsoGuest = 13,
+};
 
 inline constexpr int minLength = 3;
 

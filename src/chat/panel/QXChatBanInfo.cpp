@@ -1,11 +1,11 @@
 #include "chat/panel/QXChatBanInfo.h"
 
-#include "core/user/QXUser.h"
-#include "utils/Str.h"
-#include "utils/WordUtils.h"
 #include "community/ban/QXPopupOutBan.h"
 #include "core/QX.h"
+#include "core/user/QXUser.h"
 #include "ui/popup/QXPopuper.h"
+#include "utils/Str.h"
+#include "utils/WordUtils.h"
 
 #include <cmath>
 

@@ -4,16 +4,16 @@
 #include "chat/QXChatRoom.h"
 #include "chat/rendering/ChatColors.h"
 #include "community/effects/EffectModel.h"
+#include "community/effects/PopUpClearEffect.h"
 #include "community/rec/RecUtils.h"
 #include "core/QX.h"
 #include "core/user/QXMoney.h"
 #include "core/user/QXUserMe.h"
 #include "economy/present/QXPresentTable.h"
+#include "ui/popup/QXPopuper.h"
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
 #include "utils/WordUtils.h"
-#include "community/effects/PopUpClearEffect.h"
-#include "ui/popup/QXPopuper.h"
 
 #include <array>
 #include <cmath>

@@ -7,12 +7,18 @@
 EffectsTable::EffectsTable()
 {
     connect(&Platform::current().bundles(), &Bundles::changed, this, &EffectsTable::refreshSlots);
-    addBindedSlot({"effect_1", "toad_effect", "effects_frog"_key, "effects_to_frog"_key, "effects_do_frog"_key, "effects_descr_frog"_key, "effects_phrase_frog"_key});
-    addBindedSlot({"effect_2", "cow_effect", "effects_cow"_key, "effects_to_cow"_key, "effects_do_cow"_key, "effects_descr_cow"_key, "effects_phrase_cow"_key});
-    addBindedSlot({"effect_3", "dog_effect", "effects_dog"_key, "effects_to_dog"_key, "effects_do_dog"_key, "effects_descr_dog"_key, "effects_phrase_dog"_key});
-    addBindedSlot({"effect_4", "pig_effect", "effects_pig"_key, "effects_to_pig"_key, "effects_do_pig"_key, "effects_descr_pig"_key, "effects_phrase_pig"_key});
-    addBindedSlot({"effect_5", "sheep_effect", "effects_sheep"_key, "effects_to_sheep"_key, "effects_do_sheep"_key, "effects_descr_sheep"_key, "effects_phrase_sheep"_key});
-    addBindedSlot({"effect_6", "good_guy_effect", "effects_good_guy"_key, "effects_to_good_guy"_key, "effects_do_good_guy"_key, "effects_descr_good_guy"_key, "effects_phrase_good_guy"_key});
+    addBindedSlot({"effect_1", "toad_effect", "effects_frog"_key, "effects_to_frog"_key, "effects_do_frog"_key,
+                   "effects_descr_frog"_key, "effects_phrase_frog"_key});
+    addBindedSlot({"effect_2", "cow_effect", "effects_cow"_key, "effects_to_cow"_key, "effects_do_cow"_key,
+                   "effects_descr_cow"_key, "effects_phrase_cow"_key});
+    addBindedSlot({"effect_3", "dog_effect", "effects_dog"_key, "effects_to_dog"_key, "effects_do_dog"_key,
+                   "effects_descr_dog"_key, "effects_phrase_dog"_key});
+    addBindedSlot({"effect_4", "pig_effect", "effects_pig"_key, "effects_to_pig"_key, "effects_do_pig"_key,
+                   "effects_descr_pig"_key, "effects_phrase_pig"_key});
+    addBindedSlot({"effect_5", "sheep_effect", "effects_sheep"_key, "effects_to_sheep"_key, "effects_do_sheep"_key,
+                   "effects_descr_sheep"_key, "effects_phrase_sheep"_key});
+    addBindedSlot({"effect_6", "good_guy_effect", "effects_good_guy"_key, "effects_to_good_guy"_key,
+                   "effects_do_good_guy"_key, "effects_descr_good_guy"_key, "effects_phrase_good_guy"_key});
 }
 
 void EffectsTable::addBindedSlot(const Kind<TextKey> &kind)

@@ -12,8 +12,7 @@ class EffectsTable : public QObject
 {
 public:
     template <typename Text>
-    struct Kind
-    {
+    struct Kind {
         QString id;
         QString icon;
         Text baseTitle;

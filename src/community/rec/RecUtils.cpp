@@ -1,9 +1,9 @@
 #include "community/rec/RecUtils.h"
 
+#include "community/Tariff.h"
 #include "core/QX.h"
 #include "core/user/QXFameTable.h"
 #include "utils/WordUtils.h"
-#include "community/Tariff.h"
 
 using namespace Qt::StringLiterals;
 

@@ -20,13 +20,15 @@ QString queryItem(const QString &key, const QString &value)
 
 void onSession(const std::optional<QByteArray> &body)
 {
-    if (const Value sessionId = Value::parseJson(body.value_or(QByteArray()))["result"]["session_id"]; sessionId.toBool())
+    if (const Value sessionId = Value::parseJson(body.value_or(QByteArray()))["result"]["session_id"];
+        sessionId.toBool())
         QX::app().logInSession(sessionId.toText());
 }
 
 } // namespace
 
-AccountsManager::AccountsManager(std::unique_ptr<AccountsExtensions> extension) : m_extension(std::move(extension))
+AccountsManager::AccountsManager(std::unique_ptr<AccountsExtensions> extension)
+    : m_extension(std::move(extension))
 {
     connect(m_extension.get(), &AccountsExtensions::statusReported, this, &AccountsManager::onStatus);
 }

@@ -4,4 +4,5 @@
 
 /// The bridge of the installed application, which runs in no host.
 class QXApiProxyGG final : public QXApiProxy
-{};
+{
+};

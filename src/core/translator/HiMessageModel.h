@@ -3,8 +3,7 @@
 #include <QString>
 
 /// A greeting that the server announced.
-struct HiMessageModel
-{
+struct HiMessageModel {
     QString nick;
     QString text;
     int id = 0;

@@ -3,15 +3,13 @@
 #include <QStringView>
 
 /// A named failure of the server link.
-struct ErrorBox
-{
+struct ErrorBox {
     int code;
     QStringView text;
 };
 
 /// The failures of the server link. Their names are the same in every edition.
-struct JDErrors
-{
+struct JDErrors {
     static constexpr ErrorBox ioError{1, u"Ошибка соединения"};
     static constexpr ErrorBox securityError{2, u"Ошибка безопасности"};
     static constexpr ErrorBox connectFailed{3, u"Ошибка подключения"};

@@ -24,7 +24,8 @@ namespace {
 QString cameraBanLine(std::chrono::seconds length)
 {
     const int minutes = int(std::chrono::ceil<std::chrono::minutes>(length).count());
-    return Str::getBase("banned_your_camera_to"_key) + u' ' + WordUtils::getFullCorrectWord(minutes, WordUtils::minuteForms());
+    return Str::getBase("banned_your_camera_to"_key) + u' '
+           + WordUtils::getFullCorrectWord(minutes, WordUtils::minuteForms());
 }
 
 } // namespace

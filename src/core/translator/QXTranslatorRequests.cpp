@@ -3,11 +3,11 @@
 #include "chat/QXChat.h"
 #include "chat/QXChatMessage.h"
 #include "chat/smiles/ChatReplacer.h"
+#include "community/ban/QXBanErrorCode.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "utils/TimeUtils.h"
-#include "community/ban/QXBanErrorCode.h"
 
 using namespace Qt::StringLiterals;
 using namespace reply;

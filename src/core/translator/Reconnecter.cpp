@@ -3,7 +3,8 @@
 #include "platform/Platform.h"
 
 Reconnecter::Reconnecter(std::chrono::milliseconds delay, ErrorHandler onError)
-    : m_delay(delay), m_onError(std::move(onError))
+    : m_delay(delay)
+    , m_onError(std::move(onError))
 {
 }
 

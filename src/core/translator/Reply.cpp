@@ -40,7 +40,7 @@ void Handler::operator()(const Value &result) const
         m_function(result);
 }
 
-void ignore() { }
+void ignore() {}
 
 void guest()
 {

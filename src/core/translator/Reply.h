@@ -53,22 +53,37 @@ inline constexpr Match always = Match::Always;
 /// Runs for a reply that no row has a code for.
 inline constexpr Match otherwise = Match::Otherwise;
 
+template <typename Number>
+concept CodeNumber = (std::integral<Number> || std::is_enum_v<Number>)&&!std::same_as<Number, Match>;
+
 /// A reply code, given as a number or an enumerator.
-struct Code
-{
-    template <typename Number>
-    requires(std::integral<Number> || std::is_enum_v<Number>) && (!std::same_as<Number, Match>)
-    constexpr Code(Number number) : value(static_cast<int>(number)) { }
+struct Code {
+    template <CodeNumber Number>
+    constexpr Code(Number number)
+        : value(static_cast<int>(number))
+    {
+    }
 
     int value;
 };
 
 /// A row of a reply table: which replies it answers, and its outcomes in order.
-struct Row
-{
-    Row(Code code, Step auto... steps) : codes{code}, outcomes{Outcome(std::move(steps))...} { }
-    Row(std::initializer_list<Code> anyOf, Step auto... steps) : codes(anyOf), outcomes{Outcome(std::move(steps))...} { }
-    Row(Match when, Step auto... steps) : match(when), outcomes{Outcome(std::move(steps))...} { }
+struct Row {
+    Row(Code code, Step auto... steps)
+        : codes{code}
+        , outcomes{Outcome(std::move(steps))...}
+    {
+    }
+    Row(std::initializer_list<Code> anyOf, Step auto... steps)
+        : codes(anyOf)
+        , outcomes{Outcome(std::move(steps))...}
+    {
+    }
+    Row(Match when, Step auto... steps)
+        : match(when)
+        , outcomes{Outcome(std::move(steps))...}
+    {
+    }
 
     bool lists(int code) const;
 
@@ -85,7 +100,10 @@ public:
     /// The reply is read as an integer. One that no row answers is ignored.
     Handler(std::initializer_list<Row> table);
     template <Step Function>
-    requires(!std::same_as<Function, Handler>) Handler(Function function) : m_function(Outcome(std::move(function))) { }
+    requires(!std::same_as<Function, Handler>) Handler(Function function)
+        : m_function(Outcome(std::move(function)))
+    {
+    }
 
     explicit operator bool() const { return bool(m_function); }
     void operator()(const Value &result) const;

@@ -8,8 +8,7 @@
 #include <memory>
 
 /// A named stream on the server link, with those who listen for it.
-struct StreamSlot
-{
+struct StreamSlot {
     /// Shared, so that the same handler can be told apart when it is removed.
     using Handler = std::shared_ptr<std::function<void(StreamSlot &slot)>>;
 

@@ -12,7 +12,10 @@ class Connection;
 class StreamSlots
 {
 public:
-    explicit StreamSlots(rtmp::Connection &connection) : m_connection(connection) { }
+    explicit StreamSlots(rtmp::Connection &connection)
+        : m_connection(connection)
+    {
+    }
 
     /// From now on new slots get a stream, and handlers are called as they are added.
     void markConnected() { m_connected = true; }

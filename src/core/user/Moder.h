@@ -9,8 +9,7 @@ class Value;
 using ModerLevels = QHash<QString, int>;
 
 /// The levels of moderators.
-struct Moder
-{
+struct Moder {
     static constexpr int temp = 100;
     static constexpr int perm = 101;
     static constexpr int sherif = 102;

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 QXFameTable::QXFameTable()
 {
-    for (int position = 0; QXFameSlot &slot : m_table) {
+    for (int position = 0; QXFameSlot & slot : m_table) {
         slot.level = position++;
         slot.icon = slot.title = u"fame_%1"_s.arg(slot.level);
     }

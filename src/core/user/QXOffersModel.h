@@ -5,8 +5,7 @@
 class Value;
 
 /// An entry of the offer wall: a task that a partner pays coins for.
-struct QXOffersModel
-{
+struct QXOffersModel {
     static QXOffersModel createFromFMS(const Value &record);
 
     QString id;

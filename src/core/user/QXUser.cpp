@@ -1,5 +1,6 @@
 #include "core/user/QXUser.h"
 
+#include "community/Tariff.h"
 #include "core/QX.h"
 #include "core/user/QXFameTable.h"
 #include "platform/Shared.h"
@@ -7,7 +8,6 @@
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
 #include "utils/WordUtils.h"
-#include "community/Tariff.h"
 
 #include <algorithm>
 #include <array>

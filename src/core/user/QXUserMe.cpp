@@ -7,7 +7,8 @@
 
 using namespace std::chrono_literals;
 
-QXUserMe::QXUserMe() : m_tick(Platform::current().clock().every(1s, [this] { tick(); }))
+QXUserMe::QXUserMe()
+    : m_tick(Platform::current().clock().every(1s, [this] { tick(); }))
 {
     connect(&Platform::current().bundles(), &Bundles::changed, this, &QXUserMe::refreshNick);
     refreshNick();

@@ -100,8 +100,9 @@ void TunnelTransport::request(const QString &path, const QByteArray &body)
         if (m_reply->bytesAvailable() >= maxAnswerBytes)
             end({Ending::Cause::Failed, u"A tunnel answer is too long"_s});
     });
-    m_answerDeadline =
-        m_clock.after(answerTimeout, [this] { end({Ending::Cause::Failed, u"The tunnel does not answer"_s}); });
+    m_answerDeadline = m_clock.after(answerTimeout, [this] {
+        end({Ending::Cause::Failed, u"The tunnel does not answer"_s});
+    });
 }
 
 void TunnelTransport::exchange()

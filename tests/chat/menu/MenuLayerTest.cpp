@@ -81,8 +81,10 @@ TEST_F(MenuLayerTest, Gallery)
 {
     const auto open = [this] {
         openAt({180, 300});
-        server().reply("getChatUser", records::user(u"Борис"_s, {{"fame", 160}, {"myrecs", 120}, {"banTime", 60},
-                                                                 {"channelId", me().admin() ? "1" : ""}}));
+        server().reply(
+            "getChatUser",
+            records::user(u"Борис"_s,
+                          {{"fame", 160}, {"myrecs", 120}, {"banTime", 60}, {"channelId", me().admin() ? "1" : ""}}));
     };
     signIn();
     showInGallery(u"user-menu"_s, open);

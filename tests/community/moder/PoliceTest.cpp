@@ -37,8 +37,8 @@ protected:
     /// Three places, of which "Борис" holds a sheriff's and "Вера" a permanent one.
     void replyWithPolice(const QStringList &nicks)
     {
-        const Value positions = Value::record(
-            {{idOf("Борис"), Moder::sherif}, {idOf("Вера"), Moder::perm}, {idOf("Галина"), Moder::temp}});
+        const Value positions =
+            Value::record({{idOf("Борис"), Moder::sherif}, {idOf("Вера"), Moder::perm}, {idOf("Галина"), Moder::temp}});
         server().reply("getModers",
                        Value::record({{"positions", positions}, {"maxModers", 3}, {"users", users(nicks)}}));
     }

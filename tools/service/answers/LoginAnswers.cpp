@@ -74,11 +74,7 @@ Value decline(Call &)
 Answers loginAnswers()
 {
     return {
-        {"sendSecretKey", sendSecretKey},
-        {"reg", reg},
-        {"logIn", logIn},
-        {"logOut", logOut},
-        {"buyReal", decline},
+        {"sendSecretKey", sendSecretKey}, {"reg", reg}, {"logIn", logIn}, {"logOut", logOut}, {"buyReal", decline},
         {"updateFriends", decline},
     };
 }
