@@ -23,9 +23,9 @@ void QX::play(const QString &channelId)
 
 bool QX::isAdmitted(const QString &channelId) const
 {
-    // An id that the table lacks is a member's broadcast, which is for members; the server decides the rest.
+    // An id that the table lacks is a member's broadcast: it has no level to compare, so the server decides.
     const TVChannel *channel = m_tvChannels->getChannel(channelId);
-    const bool isOpen = channel ? channel->level() <= TVChannel::openLevel : !m_me->isGuest();
+    const bool isOpen = !channel || channel->level() <= TVChannel::openLevel;
     return isOpen || m_me->isVIP() || isNews();
 }
 

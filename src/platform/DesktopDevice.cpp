@@ -62,7 +62,8 @@ void DesktopDevice::updateScreenSaver()
 double DesktopDevice::dotsPerInch() const
 {
     const QScreen *screen = window() ? window()->screen() : QGuiApplication::primaryScreen();
-    const double dots = screen ? screen->physicalDotsPerInch() : 0;
+    // Qt lays views out in pixels that a scaled screen enlarges, so fewer of them make an inch.
+    const double dots = screen ? screen->physicalDotsPerInch() / screen->devicePixelRatio() : 0;
     return std::isfinite(dots) && dots > 0 ? dots : usualDotsPerInch;
 }
 

@@ -116,4 +116,13 @@ TEST_F(ChatCallbacksTest, MailNoticesSetTheUnreadCount)
     EXPECT_EQ(me().mailCount(), 2);
 }
 
+TEST_F(ChatCallbacksTest, ARoomWithoutAnIdGetsNoTab)
+{
+    const QXChatRoom *shown = chat().currentRoom();
+    for (const Value &room : {Value::null(), Value::record({{"title", "?"}}), Value::record({{"id", ""}})})
+        server().send("addChatRoom", room, Value::list({}));
+    EXPECT_EQ(chat().bar().tabs().size(), 2U);
+    EXPECT_EQ(chat().currentRoom(), shown);
+}
+
 } // namespace

@@ -44,14 +44,15 @@ TEST_F(NavigationTest, AChannelAboveLevelOneIsForVipsAndStaff)
     }
 }
 
-TEST_F(NavigationTest, AnIdThatIsNoChannelIsOpenToMembersOnly)
+TEST_F(NavigationTest, AnIdThatIsNoChannelIsLeftToTheServerToRefuse)
 {
     app().play(records::idOf("Борис"));
-    EXPECT_EQ(shown(), guestNotice());
+    EXPECT_EQ(watched(), records::idOf("Борис"));
+    EXPECT_EQ(shown(), "");
 
     signIn();
-    app().play(records::idOf("Борис"));
-    EXPECT_EQ(watched(), records::idOf("Борис"));
+    app().play(records::idOf("Анна"));
+    EXPECT_EQ(watched(), records::idOf("Анна"));
 }
 
 TEST_F(NavigationTest, BackClosesPopupsThenRetracesTheStepsAndNeverExits)

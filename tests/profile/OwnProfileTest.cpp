@@ -1,3 +1,4 @@
+#include "core/QXConfig.h"
 #include "profile/ProfileTest.h"
 #include "profile/info/PageMeUserInfo.h"
 #include "profile/mail/BoxMails.h"
@@ -59,6 +60,18 @@ TEST_F(OwnProfileTest, TheStandingIsShownAndTheVipTimeRunsOut)
     EXPECT_EQ(window().property("cardVIP", "text"), "ещё 1 секунду");
     advance(1s);
     EXPECT_EQ(window().property("cardVIP", "text"), notice("profile_no_vip"_key));
+}
+
+TEST_F(OwnProfileTest, ACrownWonWhileTheProfileIsOpenWidensTheNick)
+{
+    openProfile();
+    window().tap("input");
+    window().type("Ника!");
+    EXPECT_EQ(window().property("input", "text"), "Ника");
+
+    app().config().setQueenId(myId);
+    window().type("!");
+    EXPECT_EQ(window().property("input", "text"), "Ника!");
 }
 
 TEST_F(OwnProfileTest, OnlyTheButtonBuysANick)

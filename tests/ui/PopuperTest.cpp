@@ -130,6 +130,15 @@ TEST_F(Popuper, QueuedPopupComesUpAfterTheCurrentOneIsHiddenByItsClass)
     EXPECT_EQ(takeLog(), u"A created, A added"_s);
 }
 
+TEST_F(Popuper, WhatWasPutAsideWhileNothingShowedIsDroppedByTheNextShow)
+{
+    layer.addQueue(makeShared<Probe>(u"A"_s, log));
+    open(u"B"_s);
+    layer.hide();
+    EXPECT_EQ(takeLog(), u"B created, B added, B removed"_s);
+    EXPECT_FALSE(layer.visible());
+}
+
 TEST_F(Popuper, ShieldRunsTheOwnCloseOfAPopupThatIsNotHard)
 {
     open(u"A"_s)->setHard(true);

@@ -47,6 +47,9 @@ void QXChatUserMenu::addFixedRows()
     for (const auto signal :
          {&QXUser::sexChanged, &QXUser::adminChanged, &QXUser::banTimeChanged, &QXUser::realIdChanged})
         connect(m_user.get(), signal, this, &QXChatUserMenu::updateFixedRows);
+    // Rights change under an open menu too: the user made sheriff, the signed-in user made or unmade administrator.
+    connect(&QX::app(), &QX::moderatorsChanged, this, &QXChatUserMenu::updateFixedRows);
+    connect(&QX::app().me(), &QXUser::adminChanged, this, &QXChatUserMenu::updateFixedRows);
 }
 
 void QXChatUserMenu::updateFixedRows()

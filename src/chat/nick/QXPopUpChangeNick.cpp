@@ -3,6 +3,7 @@
 #include "chat/nick/NickChange.h"
 #include "chat/nick/NickRules.h"
 #include "core/QX.h"
+#include "core/QXConfig.h"
 #include "core/user/QXUserMe.h"
 
 namespace {
@@ -14,6 +15,17 @@ bool mayHaveFancyNick(const QString &userId)
 
 } // namespace
 
+QXPopUpChangeNick::QXPopUpChangeNick()
+{
+    QX &app = QX::app();
+    connect(this, &QXPopUpChangeNick::userChanged, this, &QXPopUpChangeNick::rightsChanged);
+    connect(&app, &QX::moderatorsChanged, this, &QXPopUpChangeNick::rightsChanged);
+    connect(&app.config(), &QXConfig::queenIdChanged, this, &QXPopUpChangeNick::rightsChanged);
+    connect(&app.config(), &QXConfig::kingIdChanged, this, &QXPopUpChangeNick::rightsChanged);
+    connect(&app.me(), &QXUser::adminChanged, this, &QXPopUpChangeNick::rightsChanged);
+    connect(&app.me(), &QXUserMe::changeNickPriceChanged, this, &QXPopUpChangeNick::rightsChanged);
+}
+
 QString QXPopUpChangeNick::getTitle(const QString &userId)
 {
     return Str::getBase(QX::app().isMe(userId) ? "write_your_new_nickname"_key : "change_your_nickname"_key);
@@ -24,7 +36,8 @@ int QXPopUpChangeNick::getPrice(int price) const
     const QX &app = QX::app();
     if (app.me().admin())
         return 0;
-    return app.isModerator(app.me().id()) && !app.isMe(user()->id()) ? NickRules::imposedPrice : price;
+    const bool isForAnother = user() && !app.isMe(user()->id());
+    return app.isModerator(app.me().id()) && isForAnother ? NickRules::imposedPrice : price;
 }
 
 QString QXPopUpChangeNick::getRestrict(const QString &userId)
@@ -35,6 +48,21 @@ QString QXPopUpChangeNick::getRestrict(const QString &userId)
 int QXPopUpChangeNick::getMaxChar(const QString &userId)
 {
     return NickRules::maxLength(mayHaveFancyNick(userId));
+}
+
+int QXPopUpChangeNick::price() const
+{
+    return getPrice(QX::app().me().changeNickPrice());
+}
+
+QString QXPopUpChangeNick::nickAlphabet() const
+{
+    return user() ? getRestrict(user()->id()) : QString();
+}
+
+int QXPopUpChangeNick::nickMaxLength() const
+{
+    return user() ? getMaxChar(user()->id()) : 0;
 }
 
 void QXPopUpChangeNick::send(const QString &nick)

@@ -10,8 +10,14 @@ class QXPopUpChangeNick : public QXPopup
     QML_ELEMENT
     QML_UNCREATABLE("Popups are opened through QXPopuper")
     OBSERVABLE_SHARED(QXUser, user, setUser)
+    /// The price, and what the nick field takes, follow the rights and crowns that change while the popup is open.
+    Q_PROPERTY(int price READ price NOTIFY rightsChanged)
+    Q_PROPERTY(QString nickAlphabet READ nickAlphabet NOTIFY rightsChanged)
+    Q_PROPERTY(int nickMaxLength READ nickMaxLength NOTIFY rightsChanged)
 
 public:
+    QXPopUpChangeNick();
+
     Q_INVOKABLE static QString getTitle(const QString &userId);
     /// What the change costs, given the signed-in user's own nick price.
     Q_INVOKABLE int getPrice(int price) const;
@@ -20,4 +26,11 @@ public:
     Q_INVOKABLE static int getMaxChar(const QString &userId);
 
     Q_INVOKABLE void send(const QString &nick);
+
+    int price() const;
+    QString nickAlphabet() const;
+    int nickMaxLength() const;
+
+Q_SIGNALS:
+    void rightsChanged();
 };

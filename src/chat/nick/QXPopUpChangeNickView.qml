@@ -21,8 +21,8 @@ QXPopupSkin {
         objectName: "inputNick"
         focus: true
         placeholderText: qsTrId("nick_new")
-        restrict: root.popup.getRestrict(root.popup.user.id)
-        maxChars: root.popup.getMaxChar(root.popup.user.id)
+        restrict: root.popup.nickAlphabet
+        maxChars: root.popup.nickMaxLength
         onAccepted: root.popup.send(text)
     }
 
@@ -30,7 +30,7 @@ QXPopupSkin {
         QXPriceBut {
             objectName: "changeNickBut"
             title: qsTrId("nick_change")
-            price: root.popup.getPrice(QX.me.changeNickPrice)
+            price: root.popup.price
             onClicked: root.popup.send(inputNick.text)
         }
     ]

@@ -2,5 +2,5 @@ import Vorlano
 
 // A candidate on the king's board.
 BankRow {
-    onClicked: CrownPopups.showKingStake(item.user)
+    onChosen: user => CrownPopups.showKingStake(user)
 }

@@ -2,5 +2,5 @@ import Vorlano
 
 // A candidate on the queen's board.
 BankRow {
-    onClicked: CrownPopups.showQueenStake(item.user)
+    onChosen: user => CrownPopups.showQueenStake(user)
 }

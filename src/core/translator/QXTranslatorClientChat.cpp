@@ -72,6 +72,9 @@ QXTranslatorClient::Callbacks QXTranslatorClient::chatCallbacks()
 
 void QXTranslatorClient::addChatRoom(const Value &room, const Value &users)
 {
+    // A room without an id could never be found again, nor removed.
+    if (room["id"].toText().isEmpty())
+        return;
     // An open room of this id passes through the buffer of closed rooms, and so keeps its lines.
     chat().removeRoom(room["id"].toText());
     chat().addRoom(QXChatRoom::createFromFMS(room, users));

@@ -16,6 +16,14 @@
 
 using namespace Qt::StringLiterals;
 
+PageMeUserInfo::PageMeUserInfo()
+{
+    const QXConfig &config = QX::app().config();
+    connect(&config, &QXConfig::queenIdChanged, this, &PageMeUserInfo::crownChanged);
+    connect(&config, &QXConfig::kingIdChanged, this, &PageMeUserInfo::crownChanged);
+    connect(&QX::app().me(), &QXUser::idChanged, this, &PageMeUserInfo::crownChanged);
+}
+
 void PageMeUserInfo::buyNick(const QString &nick)
 {
     const reply::Handler onAccepted{{NickRules::Bought, reply::text("nickname_has_changed"_key)}};
@@ -30,6 +38,16 @@ QString PageMeUserInfo::getRestrict(const QString &userId)
 int PageMeUserInfo::getMaxChar(const QString &userId)
 {
     return NickRules::maxLength(QX::app().isQueen(userId));
+}
+
+QString PageMeUserInfo::nickAlphabet()
+{
+    return getRestrict(QX::app().me().id());
+}
+
+int PageMeUserInfo::nickMaxLength()
+{
+    return getMaxChar(QX::app().me().id());
 }
 
 void PageMeUserInfo::chooseSex(bool female)

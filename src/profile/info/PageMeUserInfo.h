@@ -10,8 +10,13 @@ class PageMeUserInfo : public PopupPage
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Pages are built by their popup")
+    /// What the nick field takes from the user, which changes with a crown won or lost.
+    Q_PROPERTY(QString nickAlphabet READ nickAlphabet NOTIFY crownChanged)
+    Q_PROPERTY(int nickMaxLength READ nickMaxLength NOTIFY crownChanged)
 
 public:
+    PageMeUserInfo();
+
     Q_INVOKABLE static void buyNick(const QString &nick);
     /// The characters that this user may type into a nick, as a pattern of WordUtils.
     Q_INVOKABLE static QString getRestrict(const QString &userId);
@@ -20,10 +25,16 @@ public:
     Q_INVOKABLE static void openProfileEditor();
     Q_INVOKABLE static void showVIP();
 
+    static QString nickAlphabet();
+    static int nickMaxLength();
+
     /// What a tap on the user's photo would do: watches their own channel. No control leads here.
     static void onClickAvatar();
     /// No control leads here either.
     PhotoUpload &photoUpload() { return m_photoUpload; }
+
+Q_SIGNALS:
+    void crownChanged();
 
 private:
     PhotoUpload m_photoUpload;

@@ -27,8 +27,8 @@ ScrollPane {
                 placeholderText: qsTrId("nick_new")
                 title: qsTrId("profile_buy_nick")
                 price: QX.me.changeNickPrice
-                restrict: root.page.getRestrict(QX.me.id)
-                maxChars: root.page.getMaxChar(QX.me.id)
+                restrict: root.page.nickAlphabet
+                maxChars: root.page.nickMaxLength
                 onSendClicked: text => root.page.buyNick(text)
             }
 

@@ -14,6 +14,10 @@ QXPopuper::~QXPopuper()
 
 void QXPopuper::show(std::shared_ptr<QXPopup> popup)
 {
+    // A hidden layer starts afresh: what was put aside while nothing showed is dropped. A popup that is being taken
+    // off leaves the layer empty only for the moment of its hook.
+    if (!m_current && m_leaving == 0)
+        m_queue.clear();
     while (m_current) {
         m_queue.push_back(m_current);
         takeOffDisplay();
@@ -62,7 +66,9 @@ void QXPopuper::display(const std::shared_ptr<QXPopup> &popup)
 
 void QXPopuper::takeOffDisplay()
 {
+    ++m_leaving;
     std::exchange(m_current, nullptr)->leave();
+    --m_leaving;
 }
 
 #include "moc_QXPopuper.cpp"

@@ -70,4 +70,5 @@ private:
 
     std::shared_ptr<QXPopup> m_current;
     std::vector<std::shared_ptr<QXPopup>> m_queue;
+    int m_leaving = 0;
 };

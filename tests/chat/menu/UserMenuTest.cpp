@@ -87,6 +87,18 @@ TEST_F(UserMenuTest, OnlyASheriffAmongTheModeratorsAppointsAndRemoves)
     EXPECT_EQ(firstRowAt(Moder::sherif), "remove_the_sheriff sherif");
 }
 
+TEST_F(UserMenuTest, TheFixedRowsFollowRightsThatChangeUnderTheOpenMenu)
+{
+    signInAsAdmin();
+    const QXChatUserMenu &menu = open(boris);
+    EXPECT_THAT(keys(menu.fixedRows()), Contains("menu_make_sherif"));
+
+    makeModerator(boris->id(), Moder::sherif);
+    EXPECT_THAT(keys(menu.fixedRows()), Not(Contains("menu_make_sherif")));
+    me().setAdmin(false);
+    EXPECT_THAT(keys(menu.fixedRows()), Not(Contains("menu_edit_user")));
+}
+
 TEST_F(UserMenuTest, TheRefreshReachesTheCopyAndTheFixedRowsOnly)
 {
     signIn();

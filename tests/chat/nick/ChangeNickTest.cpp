@@ -56,6 +56,19 @@ TEST_F(ChangeNickTest, TheRoleOfTheRenamedUserChoosesTheCharacters)
     EXPECT_EQ(keptOf(QString(99, u'a')).size(), 60);
 }
 
+TEST_F(ChangeNickTest, AnOpenPopupFollowsTheRightsAndCrownsThatChange)
+{
+    signInAsModerator(Moder::sherif, {{"nickPrice", 300}});
+    openFor(u"Борис"_s);
+    EXPECT_EQ(window().property(u"changeNickBut"_s, "price"), 600);
+
+    config().setKingId(records::idOf(u"Борис"_s));
+    window().paste(u"★"_s);
+    EXPECT_EQ(window().property(u"inputNick"_s, "text"), u"★"_s);
+    me().setAdmin(true);
+    EXPECT_EQ(window().property(u"changeNickBut"_s, "price"), 0);
+}
+
 TEST_F(ChangeNickTest, ARefusalCoversThePopupAndAnyOtherReplyClosesIt)
 {
     signInAsAdmin();

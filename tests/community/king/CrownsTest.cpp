@@ -183,6 +183,14 @@ TEST_F(Crowns, ABoardIsLiveOnlyWhileItIsOnTheDisplay)
     EXPECT_EQ(king->seconds(), 0);
 }
 
+TEST_F(Crowns, ACandidateWithoutAUserTakesNoStake)
+{
+    openBoard({{"candidates", three().append(Value::record())}});
+    tapRow("bank:");
+    EXPECT_EQ(shown(), "PopUpKings");
+    EXPECT_EQ(server().count("getSponsorInfo"), 0);
+}
+
 TEST_F(Crowns, NoticesMoveTheRowsAndTheTotal)
 {
     auto *queen = openBoard()->builtPage<BoxQueen>();

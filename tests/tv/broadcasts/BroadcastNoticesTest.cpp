@@ -76,16 +76,20 @@ TEST_F(BroadcastNotices, ACameraBanIsToldInTheChatInMinutesRoundedUp)
     }
 }
 
-TEST_F(BroadcastNotices, AnInvitationWaitsBeneathAGuestsRefusalAndLeadsAMemberIn)
+TEST_F(BroadcastNotices, AnInvitationLeadsInAndWaitsBeneathARefusal)
 {
     server().send("onAddMeInvite", boris);
     window().tap("watch");
-    EXPECT_EQ(shown(), guestNotice());
-
-    popuper().hide();
-    signIn();
-    window().tap("watch");
     EXPECT_EQ(shown(), "");
+    EXPECT_EQ(config().transKey(), borisId);
+
+    // A room that bears the id of a channel of a higher level is refused as that channel is.
+    signIn();
+    server().send("onAddMeInvite", records::user(u"Кира"_s, {{"id", "3"}}));
+    window().tap("watch");
+    EXPECT_EQ(shown(), "PopUpNoTVChannelLevel");
+    popuper().hide();
+    EXPECT_EQ(shown(), "QXPopupAddMeInvite");
     EXPECT_EQ(config().transKey(), borisId);
 }
 
