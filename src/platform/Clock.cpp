@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -17,6 +18,9 @@ double Clock::serverTime() const
 
 void Clock::setServerTime(double milliseconds)
 {
+    // A time that is no number would spoil every countdown for the rest of the run.
+    if (!std::isfinite(milliseconds))
+        return;
     m_serverOffset = milliseconds - static_cast<double>(elapsed().count());
 }
 

@@ -49,6 +49,8 @@ TEST(Clock, ServerTimeRunsOnPastThirtyTwoBits)
 
     clock.setServerTime(1e12);
     clock.advance(std::chrono::days(60));
+    for (const double nonsense : {qQNaN(), qInf(), -qInf()})
+        clock.setServerTime(nonsense);
 
     EXPECT_EQ(clock.serverTime(), 1e12 + 60 * 86'400'000.0);
 }

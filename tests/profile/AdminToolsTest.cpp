@@ -102,6 +102,17 @@ TEST_F(AdminToolsTest, TheEditorSendsTextsBooleansAndUntouchedNestedValues)
     EXPECT_EQ(sent.keys(), QStringList({"Nested", "admin", "cleared", "empty", "money", "nick", "word"}));
 }
 
+TEST_F(AdminToolsTest, AFieldThatTheInputCannotShowAsItIsGoesBackUntouched)
+{
+    const Value record = Value::record({{"about", "две\nстроки"}, {"motto", u"абзац\u2029абзац"_s}});
+    signInAsAdmin();
+    chooseInMenu(user("Борис"), "menu_edit_user"_key);
+    server().reply("getUserForEdit", record);
+    EXPECT_EQ(window().property("field:about", "text"), "две строки");
+    window().tap("saveBut");
+    EXPECT_EQ(server().last("saveUser").arguments[0], record);
+}
+
 TEST_F(AdminToolsTest, NothingIsSavedBeforeTheFieldsArriveOrAfterARefusal)
 {
     PopUpUserEdit &editor = open<PopUpUserEdit>();

@@ -31,6 +31,10 @@ Item {
         // Shows the start of a long value until it is being edited.
         autoScroll: activeFocus
         Accessible.name: root.item.name
-        onTextEdited: root.item.edit(text)
+        // The input turns line breaks into spaces, and reports that as an edit: only the user's own edits count.
+        onTextEdited: {
+            if (activeFocus)
+                root.item.edit(text);
+        }
     }
 }

@@ -36,7 +36,7 @@ QString clipByMood(double mood, std::span<const MoodClip> clips, const QString &
 
 int workSecondsLeft(double startWorkTime)
 {
-    if (std::isnan(startWorkTime) || startWorkTime <= 0)
+    if (!std::isfinite(startWorkTime) || startWorkTime <= 0)
         return -1;
     const auto whole = double(PetModel::PET_WORK_TIME.count());
     return int(std::clamp(whole - (TimeUtils::serverTime() - startWorkTime), 0.0, whole) / 1000);
