@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QTranslator>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -102,9 +104,11 @@ void Bundles::update()
     locales.removeDuplicates();
 
     m_texts.clear();
-    for (auto locale = locales.crbegin(); locale != locales.crend(); ++locale) {
-        m_texts.insert(builtInTexts(*locale));
-        m_texts.insert(m_addedTexts.value(*locale));
+    // The first of the chain is inserted last, so that its texts stand over the others'.
+    std::reverse(locales.begin(), locales.end());
+    for (const QString &locale : std::as_const(locales)) {
+        m_texts.insert(builtInTexts(locale));
+        m_texts.insert(m_addedTexts.value(locale));
     }
     Q_EMIT changed();
 }

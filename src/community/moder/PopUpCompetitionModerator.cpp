@@ -14,7 +14,7 @@ using Candidate = ModerCandidateModel;
 
 namespace {
 
-Outcome textWithLimit(TextKey key, int limit)
+Outcome textWithLimit(const TextKey &key, int limit)
 {
     return [key, limit] { QX::app().showSystemPopUp(Str::getBase(key) + u' ' + QString::number(limit)); };
 }

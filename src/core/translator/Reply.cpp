@@ -52,7 +52,7 @@ void noCoins()
     QX::app().showNoMoney();
 }
 
-Outcome noCoinsFor(TextKey key)
+Outcome noCoinsFor(const TextKey &key)
 {
     return [key] { QX::app().showNoMoney(Str::direct(key)); };
 }
@@ -67,7 +67,7 @@ void noClones()
     QX::app().showClone();
 }
 
-Outcome text(TextKey key)
+Outcome text(const TextKey &key)
 {
     return [key] { QX::app().showSystemPopUp(Str::getBase(key)); };
 }

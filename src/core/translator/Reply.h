@@ -120,13 +120,13 @@ void guest();
 /// The no-coins popup with its usual text.
 void noCoins();
 /// The no-coins popup with this text.
-Outcome noCoinsFor(TextKey key);
+Outcome noCoinsFor(const TextKey &key);
 /// The notice that the user lacks the right.
 void noAdmin();
 /// The notice that clones may not vote.
 void noClones();
 /// The system popup with this text.
-Outcome text(TextKey key);
+Outcome text(const TextKey &key);
 
 /// Closes whatever popup is current, through the layer.
 void closeCurrent();

@@ -12,7 +12,7 @@ QXPopuper::~QXPopuper()
         m_current->m_layer = nullptr;
 }
 
-void QXPopuper::show(std::shared_ptr<QXPopup> popup)
+void QXPopuper::show(const std::shared_ptr<QXPopup> &popup)
 {
     // A hidden layer starts afresh: what was put aside while nothing showed is dropped. A popup that is being taken
     // off leaves the layer empty only for the moment of its hook.

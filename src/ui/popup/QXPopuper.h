@@ -32,7 +32,7 @@ public:
     }
 
     /// Displays the popup, putting the current one aside.
-    void show(std::shared_ptr<QXPopup> popup);
+    void show(const std::shared_ptr<QXPopup> &popup);
 
     /// Makes a `T` from the arguments and shows it.
     template <typename T, typename... Args>
