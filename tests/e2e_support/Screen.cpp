@@ -32,7 +32,9 @@ Screen::Screen(QSize size)
 
 QStringList Screen::environment() const
 {
-    return {u"DISPLAY="_s + m_display, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM=xcb"_s};
+    // The tests' own process compiles QML afresh; a program on the screen uses what was compiled into it, as it would
+    // on a user's desktop.
+    return {u"DISPLAY="_s + m_display, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM=xcb"_s, u"QML_DISABLE_DISK_CACHE"_s};
 }
 
 QImage Screen::grab(const QRect &area) const
