@@ -83,7 +83,7 @@ TEST_F(ChatCallbacksTest, SystemLinesNameTheirUsers)
 
     EXPECT_EQ(shownLines(),
               (QStringList{"Ваш друг Борис заходит в чат", "Вы на свободе! Скажите спасибо: залог вносит Вера",
-                           "Борис выходит на свободу благодаря Вера", "Вам присвоен VIP-статус на 30 дней."}));
+                           "Борис выходит на свободу: залог вносит Вера", "Вам присвоен VIP-статус на 30 дней."}));
 }
 
 TEST_F(ChatCallbacksTest, AShowOnAnOpenChannelIsAnnouncedWithinAMinute)

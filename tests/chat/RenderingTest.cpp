@@ -72,8 +72,8 @@ TEST_F(RenderingTest, NormalLines)
         {line("hi", {{"from", records::user("Вера", {{"isAnonim", true}})}}), "{00CCFF|Некто}[FFFFFF| hi]"},
         {line("hi", {{"from", records::user("Король")}}), "{00CCFF|Король}[EC1318| hi]"},
         {line("hi", {{"from", nullptr}}), "[FFFFFF| hi]"},
-        {line("hi", {{"to", vera}}), "Б[9A6D65| для ]В[FFFFFF| hi]"},
-        {line("hi", {{"to", alice}, {"priv", true}}), "Б[9A6D65| для ]Я[770077| hi]"},
+        {line("hi", {{"to", vera}}), "Б[9A6D65| пишет участнику ]В[FFFFFF| hi]"},
+        {line("hi", {{"to", alice}, {"priv", true}}), "Б[9A6D65| пишет участнику ]Я[770077| hi]"},
         {line("hi", {{"to", records::user("Вера", {{"online", false}})}, {"priv", true}}),
          "В[7E4136| сейчас не в чате]"},
         {line("hi", {{"effect", frog}}), "Б[456000| Ква-ква!]"},
@@ -85,9 +85,9 @@ TEST_F(RenderingTest, OnlyAnAdministratorSeesTheSendersAddress)
 {
     QXChatMessage message = QXChatMessage::createFromFMS(line("hi", {{"to", vera}}));
     message.ip = "10.0.0.1";
-    EXPECT_EQ(QXChatRoom::getParagraphFromMessage(message).plainText(), "Борис для Вера hi");
+    EXPECT_EQ(QXChatRoom::getParagraphFromMessage(message).plainText(), "Борис пишет участнику Вера hi");
     signInAsAdmin();
-    EXPECT_EQ(QXChatRoom::getParagraphFromMessage(message).plainText(), "Борис (10.0.0.1) для Вера hi");
+    EXPECT_EQ(QXChatRoom::getParagraphFromMessage(message).plainText(), "Борис (10.0.0.1) пишет участнику Вера hi");
 }
 
 TEST_F(RenderingTest, EmoticonsChannelCodesAndStars)
@@ -110,18 +110,19 @@ TEST_F(RenderingTest, BansPresentsAndPenalties)
     const Value deer = Value::record({{"presentId", "present_exclusive_deer"}});
     const auto penalty = [](int kind) { return Value::record({{"penaltyType", kind}, {"fame", -5}}); };
     expectLines({
-        {typed(2, vera).set("banTime", 90), "Б[7E4136| банит ]В[7E4136| на 2 минуты]"},
-        {typed(2, vera).set("banTime", 89), "Б[7E4136| банит ]В[7E4136| на 1 минуту]"},
-        {typed(2).set("banTime", 90), "Б[7E4136| банит ]"},
-        {typed(3, vera, deer), "Б[CC0066| дарит ]В<present_exclusive_2_44x44>[CC0066| Олень]"},
-        {typed(3, alice, deer), "Б[CC0066| дарит ]Я<present_exclusive_2_44x44>[CC0066| Олень (слава: +350)]"},
+        {typed(2, vera).set("banTime", 90), "Б[7E4136| банит участника ]В[7E4136| на 2 минуты]"},
+        {typed(2, vera).set("banTime", 89), "Б[7E4136| банит участника ]В[7E4136| на 1 минуту]"},
+        {typed(2).set("banTime", 90), "Б[7E4136| банит участника ]"},
+        {typed(3, vera, deer), "Б[CC0066| дарит подарок участнику ]В<present_exclusive_2_44x44>[CC0066| Олень]"},
+        {typed(3, alice, deer),
+         "Б[CC0066| дарит подарок участнику ]Я<present_exclusive_2_44x44>[CC0066| Олень (слава: +350)]"},
         {typed(3, alice, deer).set("from", alice),
-         "Я[CC0066| дарит ]Я<present_exclusive_2_44x44>[CC0066| Олень (слава: +245)]"},
-        {typed(3, vera, "no record"), "Б[CC0066| дарит ]В"},
+         "Я[CC0066| дарит подарок участнику ]Я<present_exclusive_2_44x44>[CC0066| Олень (слава: +245)]"},
+        {typed(3, vera, "no record"), "Б[CC0066| дарит подарок участнику ]В"},
         {typed(5, alice), "Б[7E4136| отправляет вас ][7E4136| на главную]"},
-        {typed(5, vera), "Б[7E4136| отправляет  ]В[7E4136| на главную]"},
+        {typed(5, vera), "Б[7E4136| отправляет участника  ]В[7E4136| на главную]"},
         {typed(6, alice, penalty(2)), "Б[CC0066| пинает вас (-5 славы)]"},
-        {typed(6, vera, penalty(5)), "Б[CC0066| закатывает в асфальт  ]В"},
+        {typed(6, vera, penalty(5)), "Б[CC0066| закатывает в асфальт участника  ]В"},
         {typed(6, vera, penalty(6)), "Б[CC0066|]В"},
     });
 }
@@ -138,9 +139,10 @@ TEST_F(RenderingTest, VotesEffectsAndSystemLines)
         {typed(14, {}, 2), "[7E4136|Вам начислено: 2 рекомендации, всего у вас 5 рекомендаций]"},
         {typed(15, {}, 1), "Б[CC0066|  голосует за вас на выборах в полицию нравов]"},
         {typed(15, {}, 0), "Б[CC0066|  голосует против вас на выборах в полицию нравов]"},
-        {typed(16, vera).set("text", "спам"), "Б[000000| жалуется на  ]В[000000| спам]"},
+        {typed(16, vera).set("text", "спам"), "Б[000000| жалуется на участника  ]В[000000| спам]"},
         {typed(17).set("effect", frog), "В[7E4136| превращает вас в лягушку на 1 минуту. ]{B52F7B|Снять заклятие?}"},
-        {typed(18).set("effect", frog), "[7E4136|Заклятие «Превращение в лягушку» от ]В[7E4136| больше не действует.]"},
+        {typed(18).set("effect", frog),
+         "[7E4136|Заклятие «Превращение в лягушку» от участника ]В[7E4136| больше не действует.]"},
         {typed(19, vera).set("text", "from% thanked %to% 50%"), "Б[7E4136| thanked ]В[7E4136| 50]"},
         {typed(19).set("text", "%to%"), "[7E4136|to]"},
         {typed(19).set("text", "50% %from%").remove("from"), "[7E4136|50% %from%]"},

@@ -33,7 +33,8 @@ TEST_F(RoomTest, APrivateLineIsForItsTwoPartiesAndAdministrators)
     signInAsAdmin();
     say("-1", "overheard", {{"priv", true}, {"to", vera}});
 
-    EXPECT_EQ(shownLines(), (QStringList{"Борис для Алиса to me", "Алиса для Вера mine", "Борис для Вера overheard"}));
+    EXPECT_EQ(shownLines(), (QStringList{"Борис пишет участнику Алиса to me", "Алиса пишет участнику Вера mine",
+                                         "Борис пишет участнику Вера overheard"}));
 }
 
 TEST_F(RoomTest, AGuestIsNotTheSenderOfEveryLineWithoutAnId)
@@ -100,7 +101,7 @@ TEST_F(RoomTest, ARemovedLineLeavesANoticeInItsPlaceOnce)
         server().send("removeMessage", "another room", id, vera);
     server().send("removeMessage", "-1", "5", alice);
 
-    const QString removal = " — сообщение удалено модератором Вера";
+    const QString removal = " — сообщение удалил модератор Вера";
     EXPECT_EQ(shownLines(), (QStringList{"Борис" + removal, removal, removal, "timeless"}));
 }
 

@@ -30,7 +30,7 @@ TEST_F(SendingTest, SendsCodesAndShowsTheLineAsTypedInItsOwnRoom)
     const Value addressed = records::with(plain, {{"toId", records::idOf("Вера")}, {"priv", true}});
     EXPECT_EQ(server().last("sendMessage").arguments, Value::list({"1", addressed, 3}));
 
-    EXPECT_EQ(lines("1"), (QStringList{"Алиса hi :)", "Алиса для Вера Ква-ква!"}));
+    EXPECT_EQ(lines("1"), (QStringList{"Алиса hi :)", "Алиса пишет участнику Вера Ква-ква!"}));
     EXPECT_TRUE(shownLines().isEmpty());
 }
 

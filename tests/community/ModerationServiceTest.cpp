@@ -70,7 +70,7 @@ TEST_F(ModerationServiceTest, TheServiceChargesWhatEachButtonSays)
     choose("member", "punish"_key);
     pay("penalty:3");
     EXPECT_EQ(account("member").fame, 320 - 40);
-    EXPECT_EQ(lastLine().plainText(), "Светлана сечёт розгами  Андрей");
+    EXPECT_EQ(lastLine().plainText(), "Светлана сечёт розгами участника  Андрей");
 
     choose("member", "menu_complain"_key);
     pay("buy");
@@ -91,7 +91,7 @@ TEST_F(ModerationServiceTest, TheServiceChargesWhatEachButtonSays)
     choose("member", "menu_ban"_key);
     window().tap("anonim");
     pay("ban:2");
-    EXPECT_EQ(lastLine().plainText(), "Некто банит Андрей на 60 минут");
+    EXPECT_EQ(lastLine().plainText(), "Некто банит участника Андрей на 60 минут");
     EXPECT_FALSE(member.takeLast("addMessage")[1]["from"].has("id"));
     EXPECT_TRUE(member.takeLast("updateBanTime")[1].isNone());
 

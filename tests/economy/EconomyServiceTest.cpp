@@ -35,7 +35,8 @@ TEST_F(EconomyServiceTest, APresentIsPaidForAndSeenOnceByBothWhereverTheyAre)
     settle();
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(me().money(), 4800);
-    EXPECT_TRUE(app().chat().currentRoom()->flow().plainLines().last().endsWith("дарит ВикторияVIP Олень"));
+    EXPECT_TRUE(
+        app().chat().currentRoom()->flow().plainLines().last().endsWith("дарит подарок участнику ВикторияVIP Олень"));
     for (Peer *recipient : {&nearby, &elsewhere}) {
         const ValueList lines = recipient->take("addMessage");
         ASSERT_EQ(lines.size(), 1);
@@ -80,13 +81,13 @@ TEST_F(EconomyServiceTest, AnAdministratorReadsAllFiveLogsOfAUser)
 {
     signInAs("admin");
     chooseInMenu(seededUser("olga"), "menu_logs"_key);
-    EXPECT_TRUE(logShows("money", "подарок для Андрей -300"));
-    EXPECT_TRUE(logShows("reals", "перевод реалов от Тарас +5000 5000"));
+    EXPECT_TRUE(logShows("money", "подарок для пользователя Андрей -300"));
+    EXPECT_TRUE(logShows("reals", "перевод реалов от пользователя Тарас +5000 5000"));
     EXPECT_TRUE(logShows("realsOut", "Выплату подтвердил Администратор"));
     EXPECT_TRUE(logShows("logins", "вход как клон пользователя Марина"));
 
     chooseInMenu(seededUser("olga"), "menu_private_log"_key);
-    EXPECT_TRUE(logShows("privs", "Андрей (127.0.0.1) для Ольга"));
+    EXPECT_TRUE(logShows("privs", "Андрей (127.0.0.1) пишет участнику Ольга"));
 }
 
 TEST_F(EconomyServiceTest, RealsAreConvertedClaimedAndGivenBack)

@@ -63,7 +63,7 @@ TEST_F(ActionLogTest, AMoneyLineHasItsBalancesPicturesAndColours)
         RichSpan{" 3 ", 0xB23F00},
         RichPicture{"pet_chat_icon", 2, true},
         RichSpan{" 1 ", 0xB23F00},
-        RichSpan{"подарок от ", 0x000000},
+        RichSpan{"подарок от пользователя ", 0x000000},
         RichLink{{{"Борис", 0x00CCFF}}},
         RichSpan{" ", 0x000000},
         RichPicture{"point_18x18", 5, true},

@@ -36,13 +36,13 @@ TEST_F(PrivsTest, EachFormGivesThePartiesTheAddressAndTheDate)
 
     const QString dated = "   " + date + "   ";
     EXPECT_EQ(drawn(), (QStringList{
-                           "Ольга для Борис" + dated + "two",
-                           "Вера (ip) для Ольга" + dated + "three",
-                           "Ольга (ip) для Борис" + dated + "four",
-                           "Вера (ip) для Ольга" + dated + "five",
-                           "Вера (ip) для Ольга undated",
-                           "Борис для Ольга" + dated,
-                           "Вера (ip) для Ольга" + dated + "six seven",
+                           "Ольга пишет участнику Борис" + dated + "two",
+                           "Вера (ip) пишет участнику Ольга" + dated + "three",
+                           "Ольга (ip) пишет участнику Борис" + dated + "four",
+                           "Вера (ip) пишет участнику Ольга" + dated + "five",
+                           "Вера (ip) пишет участнику Ольга undated",
+                           "Борис пишет участнику Ольга" + dated,
+                           "Вера (ip) пишет участнику Ольга" + dated + "six seven",
                        }));
     EXPECT_FALSE(owner->online());
     EXPECT_FALSE(window().find("clearLink"));
