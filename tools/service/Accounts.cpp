@@ -72,6 +72,38 @@ Account &Accounts::named(const QString &name)
     return *account;
 }
 
+Value Accounts::kept() const
+{
+    Value kept = Value::record();
+    for (const Account &account : m_accounts) {
+        kept.set(account.email, Value::record({{"name", account.name},
+                                               {"nick", account.nick},
+                                               {"token", account.token},
+                                               {"sessionId", account.sessionId},
+                                               {"loginKey", account.loginKey}}));
+    }
+    return kept;
+}
+
+void Accounts::takeBack(const Value &kept)
+{
+    for (const Value::Entry &entry : kept.entries()) {
+        const auto text = [&](const char *field) { return entry.value[field].toText(); };
+        // An entry without its nick and both secrets was damaged, and the seed's account stays as it is.
+        if (entry.key.isEmpty() || text("nick").isEmpty() || text("token").isEmpty() || text("sessionId").isEmpty())
+            continue;
+        Account *account = find(&Account::email, entry.key);
+        if (!account && !text("name").isEmpty() && !find(&Account::name, text("name")))
+            account = &add(text("name"), entry.key, text("nick"));
+        if (!account)
+            continue;
+        account->nick = text("nick");
+        account->token = text("token");
+        account->sessionId = text("sessionId");
+        account->loginKey = text("loginKey");
+    }
+}
+
 Value Accounts::moderatorLevels() const
 {
     Value levels = Value::record();

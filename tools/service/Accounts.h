@@ -23,6 +23,11 @@ public:
     /// For names that come from the seed or from a test: an unknown one ends the program.
     Account &named(const QString &name);
 
+    /// What must outlive the service: each member's nick and secrets, and who registered, by e-mail address.
+    Value kept() const;
+    /// Gives the members what `kept` held in a run before, and adds those who had registered in it.
+    void takeBack(const Value &kept);
+
     /// The level of each moderator by user id, as the client is told them.
     Value moderatorLevels() const;
 

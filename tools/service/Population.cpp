@@ -15,7 +15,7 @@ Account &accountIn(World &world, const Value &cell)
 
 Time timeOf(const World &world, const Value &row)
 {
-    return world.now() - Seed::duration(row["ago"]);
+    return world.seededAt() - Seed::duration(row["ago"]);
 }
 
 void addStandings(World &world)
@@ -24,8 +24,11 @@ void addStandings(World &world)
         world.queenId = accountIn(world, row["queen"]).id;
         world.kingId = accountIn(world, row["king"]).id;
     }
-    for (const Value &row : world.seed().rows(u"bans"_s))
-        world.ban(accountIn(world, row["account"]), Seed::duration(row["length"]), &accountIn(world, row["by"]));
+    for (const Value &row : world.seed().rows(u"bans"_s)) {
+        const auto left = world.seededAt() + Seed::duration(row["length"]) - world.now();
+        if (left > std::chrono::milliseconds(0))
+            world.ban(accountIn(world, row["account"]), left, &accountIn(world, row["by"]));
+    }
 }
 
 void addRegulars(World &world)

@@ -88,6 +88,37 @@ bool Rooms::erase(double time)
     return erased > 0;
 }
 
+Value Rooms::keptHistory() const
+{
+    Value kept = Value::record();
+    for (auto room = m_history.cbegin(); room != m_history.cend(); ++room)
+        kept.set(room.key(), Value::list(room.value()));
+    return kept;
+}
+
+std::optional<Time> Rooms::takeBack(const Value &history)
+{
+    // The client needs a time to place a line by, and tells lines apart by it.
+    const auto timeOf = [](const Value &line) {
+        return line.isRecord() && line["time"].isNumber() ? fromStamp(line["time"].toReal()) : std::nullopt;
+    };
+    Time latest;
+    QHash<QString, ValueList> kept;
+    for (const Value::Entry &room : history.entries()) {
+        if (room.key.isEmpty() || !room.value.isList() || room.value.size() > historyLines)
+            return std::nullopt;
+        for (const Value &line : room.value.values()) {
+            const std::optional<Time> time = timeOf(line);
+            if (!time)
+                return std::nullopt;
+            latest = std::max(latest, *time);
+        }
+        kept.insert(room.key, room.value.values());
+    }
+    m_history = kept;
+    return latest;
+}
+
 QList<const Client *> Rooms::occupants(const QString &roomId) const
 {
     QList<const Client *> found;

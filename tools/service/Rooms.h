@@ -40,6 +40,12 @@ public:
     /// Takes the line of that "time" out of the history. False when no room has it.
     bool erase(double time);
 
+    /// Each room's history by room id.
+    Value keptHistory() const;
+    /// Puts back the history that `keptHistory` gave in a run before, in place of the one there is, and gives the
+    /// time of its latest line. A history with anything amiss in it changes nothing, and gives none.
+    std::optional<Time> takeBack(const Value &history);
+
     template <typename... Arguments>
     void tell(const QString &roomId, const QString &callback, const Arguments &...arguments) const
     {

@@ -23,6 +23,9 @@ public:
         bool hasVideo = false;
         /// Further tables and rows, in the format of seed.txt.
         QString seedAdditions = {};
+        /// Where the service keeps what a restart must not lose, and takes it up again from. Empty for a temporary
+        /// folder that goes with the service.
+        QString folder = {};
         Time start = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
     };
 
@@ -42,14 +45,19 @@ public:
     /// `host:port`.
     QString chatAddress() const;
     QString siteUrl() const { return m_site.url(); }
-    /// A temporary folder that only this user can read. The accounts helper finds the tokens in it.
-    QString folder() const { return m_folder.path(); }
+    /// A folder that only this user can read. The accounts helper finds the tokens in it.
+    QString folder() const { return m_folder; }
 
 private:
+    /// Writes down what a restarted service takes up again: at the start and at the end.
+    bool keep() const;
+    bool prepareFolder() const;
     bool writeTokens();
 
     Options m_options;
-    QTemporaryDir m_folder;
+    std::unique_ptr<QTemporaryDir> m_temporaryFolder;
+    QString m_folder;
+    bool m_isStarted = false;
     World m_world;
     ChatServer m_chat;
     Site m_site;

@@ -14,18 +14,35 @@ int boundedSum(int balance, int change)
     return static_cast<int>(std::clamp<qint64>(qint64{balance} + change, 0, std::numeric_limits<int>::max()));
 }
 
+Time seededAtIn(const Value &kept, Time otherwise)
+{
+    const std::optional<Time> seeded = kept["seeded"].isNumber() ? fromStamp(kept["seeded"].toReal()) : std::nullopt;
+    return seeded.value_or(otherwise);
+}
+
 } // namespace
 
-World::World(Clock &clock, Seed seed, Time start)
+World::World(Clock &clock, Seed seed, Time start, const Value &kept)
     : m_clock(clock)
     , m_epoch(start - clock.elapsed())
+    , m_seededAt(std::min(seededAtIn(kept, start), start))
     , m_seed(std::move(seed))
-    , m_accounts(m_seed, start)
+    , m_accounts(m_seed, m_seededAt)
     , m_rooms(*this)
 {
     for (const Value &row : m_seed.rows(u"channels"_s))
         m_channels.append(Channel(row, m_seed));
     populate(*this);
+
+    m_accounts.takeBack(kept["accounts"]);
+    if (kept["history"].isRecord())
+        m_lastLineTime = m_rooms.takeBack(kept["history"]).value_or(m_lastLineTime);
+}
+
+Value World::kept() const
+{
+    return Value::record(
+        {{"seeded", stamp(m_seededAt)}, {"accounts", m_accounts.kept()}, {"history", m_rooms.keptHistory()}});
 }
 
 const Channel *World::channel(const QString &id) const

@@ -14,12 +14,16 @@ namespace service {
 class World
 {
 public:
-    World(Clock &clock, Seed seed, Time start);
+    /// `kept` is what `kept()` gave in a run before, so that a restarted service carries on where that one stopped;
+    /// anything else in it is passed over, and without it the world starts afresh.
+    World(Clock &clock, Seed seed, Time start, const Value &kept = {});
     World(const World &) = delete;
     World &operator=(const World &) = delete;
 
     Clock &clock() const { return m_clock; }
     Time now() const { return m_epoch + m_clock.elapsed(); }
+    /// The moment that the seed's spans of time count back from: the first start of the world, restarts left out.
+    Time seededAt() const { return m_seededAt; }
     const Seed &seed() const { return m_seed; }
     Accounts &accounts() { return m_accounts; }
     Rooms &rooms() { return m_rooms; }
@@ -36,6 +40,9 @@ public:
             slot = std::make_shared<State>(*this);
         return *static_cast<State *>(slot.get());
     }
+
+    /// When the world was seeded, the members' secrets and names, and the rooms' history.
+    Value kept() const;
 
     Value record(const Account &account) const { return account.record(now()); }
     /// Call it after changing an account by hand: its user, and the rooms that they are in, get the new record.
@@ -84,6 +91,7 @@ public:
 private:
     Clock &m_clock;
     Time m_epoch;
+    Time m_seededAt;
     Time m_lastLineTime;
     Seed m_seed;
     QList<Channel> m_channels;

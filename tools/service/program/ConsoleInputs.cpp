@@ -22,6 +22,17 @@ QString socketPath(const QString &folder)
     return QDir(folder).canonicalPath() + u"/console"_s;
 }
 
+/// A service that was killed leaves its socket behind, and a new one cannot listen where it lies.
+bool isLeftBehind(const QString &path)
+{
+    constexpr int answerTimeMs = 1000;
+    if (!QFileInfo::exists(path))
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    return !socket.waitForConnected(answerTimeMs);
+}
+
 } // namespace
 
 ConsoleInputs::ConsoleInputs(Service &service)
@@ -30,7 +41,10 @@ ConsoleInputs::ConsoleInputs(Service &service)
 {
     connect(&m_standardInput, &QSocketNotifier::activated, this, &ConsoleInputs::readStandardInput);
     connect(&m_socket, &QLocalServer::newConnection, this, &ConsoleInputs::acceptSender);
-    if (!m_socket.listen(socketPath(service.folder())))
+    const QString path = socketPath(service.folder());
+    if (isLeftBehind(path))
+        QLocalServer::removeServer(path);
+    if (!m_socket.listen(path))
         print({false, u"the console listens to the standard input only: "_s + m_socket.errorString()});
 }
 

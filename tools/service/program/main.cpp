@@ -64,6 +64,10 @@ void describeOptions(QCommandLineParser &parser)
     parser.addOptions({
         {u"chat-port"_s, u"The chat server's port; 0 takes a free one."_s, u"port"_s, u"19350"_s},
         {u"site-port"_s, u"The port of the three sites; 0 takes a free one."_s, u"port"_s, u"19380"_s},
+        {u"folder"_s,
+         u"Keep the service's state in this folder, and carry on from what it holds; without it the state goes with "
+         "the service."_s,
+         u"folder"_s},
         {u"seed"_s, u"Add the rows of this file, written like seed.txt, to the seed."_s, u"file"_s},
         {u"no-video"_s, u"Run without nginx and ffmpeg."_s},
         {u"prepare-video"_s, u"Encode all loops in the background, not each for its first viewer."_s},
@@ -95,6 +99,7 @@ QString readOptions(const QCommandLineParser &parser, Service::Options &options)
             return u"cannot read %1"_s.arg(file.fileName());
         options.seedAdditions = QString::fromUtf8(file.readAll());
     }
+    options.folder = parser.value(u"folder"_s);
     options.hasVideo = !parser.isSet(u"no-video"_s);
     return {};
 }
