@@ -23,6 +23,30 @@ TEST_P(WatchingJourney, ViewersAreBackInTheRoomAfterTheChatServerIsRestarted)
     andrey.screenshot("reconnected");
 }
 
+TEST_P(WatchingJourney, ViewersCarryOnWhereTheyWereAfterTheWholeServiceIsRestarted)
+{
+    // The room's latest line is the seed's, so a history stamped anew would come after it and be shown again.
+    const QString latest = "После этой передачи идём на";
+    Person andrey = arrives(member);
+    Person guest = arrives(visitor);
+    andrey.watches(terra);
+    guest.watches(terra);
+    guest.readsOnce(latest);
+
+    service.restart();
+    andrey.waitsFor("both to be back in the room, he still signed in", [this] {
+        const QString who = service.command("who");
+        return who.contains("member rooms=-1,1 ") && who.contains("guest rooms=-1,1 ");
+    });
+
+    andrey.says("Теперь слышно?");
+    for (Person *viewer : {&guest, &andrey}) {
+        viewer->readsOnce("Андрей Теперь слышно?");
+        viewer->readsOnce(latest);
+        viewer->seesPlaying(terra);
+    }
+}
+
 TEST_P(WatchingJourney, ThePictureReturnsAfterTheMediaServerIsRestarted)
 {
     Person guest = arrives(visitor);

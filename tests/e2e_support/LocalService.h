@@ -2,6 +2,8 @@
 
 #include "e2e_support/Program.h"
 
+#include <QTemporaryDir>
+
 /// Where a client finds a running service.
 struct ServiceAddresses {
     QString chat;
@@ -24,7 +26,15 @@ public:
     /// refused fails the test.
     QString command(const QString &line) const;
 
+    /// Ends the program and starts it again on the same ports and folder, as an operator restarts a server.
+    void restart();
+
 private:
-    Program m_program;
+    void start(const QStringList &ports);
+    void stop();
+
+    QStringList m_options;
+    QTemporaryDir m_folder;
+    std::unique_ptr<Program> m_program;
     ServiceAddresses m_addresses;
 };
