@@ -111,7 +111,7 @@ TEST_F(RunTest, LaterRunsJoinTheFirstWhichStopsAllThatItStarted)
 
     first.stop();
     EXPECT_FALSE(QFile::exists("/proc/" + member.pid));
-    EXPECT_FALSE(QFile::exists(member.serviceFolder));
+    EXPECT_TRUE(QFile::exists(member.serviceFolder + "/state.json"));
     EXPECT_EQ(announce({"who"}).finish(), 1);
 }
 
