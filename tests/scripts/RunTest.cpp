@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 using testing::HasSubstr;
 
 namespace {
@@ -178,6 +180,30 @@ TEST(ServiceProgramTest, TakesFurtherSeedRowsAndCommandsOnItsStandardInput)
     for (QString line = service.readLine(); line != "nobody" && service.isRunning(); line = service.readLine())
         lastOfHelp = line;
     EXPECT_EQ(lastOfHelp.trimmed(), "lastOfAll 1");
+}
+
+TEST(ServiceProgramTest, ComesBackFromBeingKilledWithItsTokensAndItsConsole)
+{
+    QTemporaryDir folder;
+    const QString program = VORLANO_BIN_DIR "/vorlano-service";
+    const QStringList options{"--chat-port=0", "--site-port=0", "--no-video", "--folder=" + folder.path()};
+    const auto tokens = [&] {
+        QFile file(folder.filePath("accounts"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    Program killed(program, options);
+    ASSERT_TRUE(killed.readLine().startsWith("ready "));
+    const QByteArray before = tokens();
+    ASSERT_EQ(::kill(static_cast<pid_t>(killed.pid()), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] { return !killed.isRunning(); }));
+
+    Program next(program, options);
+    ASSERT_TRUE(next.readLine().startsWith("ready ")) << next.errors().toStdString();
+    Program sender(program, {"--send-to", folder.path(), "who"});
+    EXPECT_EQ(sender.finish(), 0) << sender.errors().toStdString();
+    EXPECT_EQ(sender.readLine(), "nobody");
+    EXPECT_EQ(tokens(), before);
 }
 
 } // namespace
