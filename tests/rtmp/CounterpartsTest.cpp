@@ -1,5 +1,6 @@
 // Our client against our server proves nothing about the protocol. These tests talk to programs written by others.
 
+#include "rtmp/PrivateNetwork.h"
 #include "rtmp/Program.h"
 #include "rtmp/ServerFixture.h"
 #include "rtmp/chunks/Message.h"
@@ -27,33 +28,13 @@ QList<MediaMessage> readFlv(const QString &path)
     return Message{Message::Type::Aggregate, file.readAll().mid(headerSize)}.media();
 }
 
-/// rtmpsrv always binds port 1935 on all addresses, so its test runs itself again in a network of its own.
-class Rtmpsrv : public ConnectionFixture
-{
-protected:
-    static constexpr char insideVariable[] = "VORLANO_PRIVATE_NETWORK";
-
-    static void rerunInPrivateNetwork()
-    {
-        if (!Program("unshare", {"-rn", "true"}).succeeds())
-            GTEST_SKIP() << "This machine allows no network namespaces";
-        const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(insideVariable, "1");
-        Program rerun("unshare",
-                      {"-rn", "sh", "-c", R"(ip link set lo up && exec "$0" "$1")",
-                       QCoreApplication::applicationFilePath(),
-                       u"--gtest_filter=%1.%2"_s.arg(test->test_suite_name(), test->name())},
-                      environment);
-        EXPECT_TRUE(rerun.succeeds());
-        EXPECT_THAT(rerun.output(), testing::HasSubstr("[  PASSED  ] 1 test."));
-    }
-};
+/// rtmpsrv always binds port 1935 on all addresses, so its test runs in a network of its own.
+using Rtmpsrv = ConnectionFixture;
 
 TEST_F(Rtmpsrv, ReadsOurEncryptedConnectCall)
 {
-    if (!qEnvironmentVariableIsSet(insideVariable))
-        return rerunInPrivateNetwork();
+    if (!PrivateNetwork::isInside())
+        return PrivateNetwork::rerunCurrentTest();
 
     QProcessEnvironment withoutPrograms;
     withoutPrograms.insert("PATH", "");

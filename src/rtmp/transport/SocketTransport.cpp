@@ -2,9 +2,31 @@
 
 #include <QTcpSocket>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
 namespace rtmp {
 
 namespace {
+
+// A path that dies without a word (a NAT entry dropped, a handover, a cable pulled) leaves the socket established.
+// The system's keepalive would wait two hours; these times give up on a silent peer after 40 seconds.
+constexpr std::chrono::seconds keepAliveIdle = 20s;
+constexpr std::chrono::seconds keepAliveInterval = 5s;
+constexpr int keepAliveProbes = 4;
+/// Data that the peer has not acknowledged by then is given up as well. It must not exceed the probes' time, or the
+/// system waits for it before it gives up on them.
+constexpr std::chrono::milliseconds unacknowledgedLimit = keepAliveIdle + keepAliveProbes * keepAliveInterval;
+
+void setOption(int descriptor, int level, int option, int value)
+{
+    setsockopt(descriptor, level, option, &value, sizeof value);
+}
 
 Ending::Cause causeOf(QAbstractSocket::SocketError error)
 {
@@ -12,6 +34,8 @@ Ending::Cause causeOf(QAbstractSocket::SocketError error)
     case QAbstractSocket::RemoteHostClosedError:
         return Ending::Cause::Closed;
     case QAbstractSocket::NetworkError:
+    // The peer stopped acknowledging: the path to it is gone.
+    case QAbstractSocket::SocketTimeoutError:
         return Ending::Cause::Network;
     case QAbstractSocket::SocketAccessError:
         return Ending::Cause::Security;
@@ -73,6 +97,11 @@ void SocketTransport::tune()
 {
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    const auto descriptor = int(m_socket->socketDescriptor());
+    setOption(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, int(keepAliveIdle.count()));
+    setOption(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, int(keepAliveInterval.count()));
+    setOption(descriptor, IPPROTO_TCP, TCP_KEEPCNT, keepAliveProbes);
+    setOption(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, int(unacknowledgedLimit.count()));
 }
 
 void SocketTransport::read()
