@@ -46,6 +46,20 @@ TEST_F(SendingTest, ARefusalRemovesTheCopyOfTheLineThatItAnswers)
     EXPECT_EQ(lines("1"), QStringList{"Алиса accepted"});
 }
 
+TEST_F(SendingTest, ALineThatCannotLeaveLeavesNoCopyAndUsesNoKey)
+{
+    server().end();
+    link.sendMessage("1", "lost");
+    EXPECT_TRUE(lines("1").isEmpty());
+    EXPECT_EQ(shown(), "");
+
+    advance(5s);
+    server().accept();
+    link.sendMessage("1", "sent");
+    EXPECT_EQ(server().last("sendMessage").arguments[2], 2);
+    EXPECT_EQ(lines("1"), QStringList{"Алиса sent"});
+}
+
 TEST_F(SendingTest, ACopyGivesWayToItsOwnLineInALaterHistory)
 {
     link.sendMessage("1", "yes");

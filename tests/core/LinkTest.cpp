@@ -117,15 +117,19 @@ TEST_F(LinkTest, ABanEndsTheLinkForGood)
     }
 }
 
-TEST_F(LinkTest, ACallMadeWhileTheLinkIsDownIsDropped)
+TEST_F(LinkTest, ACallMadeWhileTheLinkIsDownIsRefusedAndLetsGoOfItsHandler)
 {
+    QXTranslator &link = app().connector();
+    const auto heldByHandlers = std::make_shared<int>();
+    const auto handler = [heldByHandlers] {};
     server().end();
-    app().connector().call("whileWaiting");
+    EXPECT_FALSE(link.call("whileWaiting", handler));
     advance(5s);
-    app().connector().call("whileConnecting");
-    server().accept();
-    app().connector().call("connected");
+    EXPECT_FALSE(link.call("whileConnecting", handler));
+    EXPECT_EQ(heldByHandlers.use_count(), 2) << "only this test's handler holds it";
 
+    server().accept();
+    EXPECT_TRUE(link.call("connected"));
     EXPECT_EQ(server().count("whileWaiting") + server().count("whileConnecting"), 0);
     EXPECT_FALSE(server().last("connected").onReply) << "no reply was asked for";
 }

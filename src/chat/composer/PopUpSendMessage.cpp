@@ -42,7 +42,9 @@ void PopUpSendMessage::buyNick(const QString &typed)
     }
     QXUserMe &me = QX::app().me();
     me.proposeNick(nick);
-    NickChange::buy(nick, reply::keep(&me, [&me, nick](const Value &code) { settlePurchase(me, nick, code); }));
+    const auto settle = [&me, nick](const Value &code) { settlePurchase(me, nick, code); };
+    if (!NickChange::buy(nick, reply::keep(&me, settle)))
+        settle(Value());
 }
 
 #include "moc_PopUpSendMessage.cpp"

@@ -21,9 +21,9 @@ Handler NickChange::showRefusal(Outcome unlessRefused)
     };
 }
 
-void NickChange::buy(const QString &nick, Handler onReply)
+bool NickChange::buy(const QString &nick, Handler onReply)
 {
-    QX::app().connector().call("buyNick", std::move(onReply), nick.trimmed());
+    return QX::app().connector().call("buyNick", std::move(onReply), nick.trimmed());
 }
 
 void NickChange::impose(const QString &nick, const QString &userId, Handler onReply)

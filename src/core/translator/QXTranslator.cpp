@@ -72,10 +72,12 @@ void QXTranslator::disconnectFromServer()
     m_connection->close();
 }
 
-void QXTranslator::callWith(const QString &name, reply::Handler onReply, const ValueList &arguments)
+bool QXTranslator::callWith(const QString &name, reply::Handler onReply, const ValueList &arguments)
 {
-    if (m_connection->isConnected())
-        m_connection->callWith(name, onReply ? rtmp::ReplyHandler(std::move(onReply)) : nullptr, arguments);
+    if (!m_connection->isConnected())
+        return false;
+    m_connection->callWith(name, onReply ? rtmp::ReplyHandler(std::move(onReply)) : nullptr, arguments);
+    return true;
 }
 
 void QXTranslator::onStatus(const rtmp::Status &status)

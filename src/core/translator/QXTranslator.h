@@ -26,14 +26,15 @@ public:
     /// Only ends the link for good, releasing the handlers that wait for a reply.
     void disconnectFromServer();
 
-    /// Calls a procedure of the server; Reply.h shows how. A call made while the link is down is dropped.
+    /// Calls a procedure of the server; Reply.h shows how. While the link is down the call is refused: it gives
+    /// false, and its handler is let go uncalled, as a lost link lets go of those that wait.
     template <typename... Arguments>
-    void call(const QString &name, reply::Handler onReply = {}, const Arguments &...arguments)
+    bool call(const QString &name, reply::Handler onReply = {}, const Arguments &...arguments)
     {
-        callWith(name, std::move(onReply), ValueList{Value(arguments)...});
+        return callWith(name, std::move(onReply), ValueList{Value(arguments)...});
     }
 
-    /// Shows the line in its room at once, and takes it away again if the server refuses it.
+    /// Shows the line in its room at once, and takes it away again if the server refuses it or it cannot be sent.
     void sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
     void sendMessageToPolice(const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
     /// Bans the user in the chat room shown, if there is one, and closes the current popup either way.
@@ -50,7 +51,7 @@ public:
     bool isCam() const { return m_isCam; }
 
 private:
-    void callWith(const QString &name, reply::Handler onReply, const ValueList &arguments);
+    bool callWith(const QString &name, reply::Handler onReply, const ValueList &arguments);
     void onStatus(const rtmp::Status &status);
     void onError(rtmp::Connection::Error error);
     void onIOError();

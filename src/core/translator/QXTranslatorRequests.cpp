@@ -75,7 +75,12 @@ void QXTranslator::sendMessage(const QString &roomId, const QString &text, const
         if (const auto room = weakRoom.lock())
             room->flow().remove(localCopy);
     };
-    call("sendMessage", onSendMessage, roomId, record, ++m_lastKey);
+    const bool isSent = call("sendMessage", onSendMessage, roomId, record, m_lastKey + 1);
+    // A line that cannot leave goes the way of one that the server turned down without a word.
+    if (isSent)
+        ++m_lastKey;
+    else
+        onSendMessage(Value());
 }
 
 void QXTranslator::sendMessageToPolice(const QString &text, const QXUserPtr &to, bool isPriv)

@@ -1,4 +1,5 @@
 #include "app_support/AppTest.h"
+#include "chat/QXChat.h"
 #include "chat/composer/PopUpSendMessage.h"
 
 namespace {
@@ -67,6 +68,22 @@ TEST_F(ComposerTest, ARefusedNickIsTakenBackAndBothFieldsKeepTheirText)
     popuper().hide();
     EXPECT_EQ(window().property(u"nameInput"_s, "text"), " Neo ");
     EXPECT_EQ(window().property(u"textArea"_s, "text"), "hello");
+}
+
+TEST_F(ComposerTest, WhileTheLinkIsDownNeitherTheLineNorTheNickPassesForSent)
+{
+    openAsMember();
+    const Value room = Value::record({{"id", "2"}, {"clientsCount", 0}, {"history", Value::list({})}});
+    server().send("addChatRoom", room, Value::list({}));
+    server().end();
+
+    window().type(u"hello"_s);
+    window().press(Qt::Key_Return);
+    EXPECT_TRUE(app().chat().getRoom(u"2"_s)->flow().plainLines().isEmpty());
+
+    buy(u"Neo"_s);
+    EXPECT_EQ(me().nick(), u"Алиса"_s);
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(ComposerTest, ATooShortNickIsNotSent)
