@@ -65,7 +65,7 @@ int QXLayout::getGap(bool isWide, bool isWatching, int overlap)
 
 void QXLayout::repeatLostRequest()
 {
-    if (m_stream->isAsking() || QX::app().me().isGuest())
+    if (m_stream->wantsAddress() || QX::app().me().isGuest())
         m_stream->connect();
 }
 

@@ -12,6 +12,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// Runs the function once the last copy of what it gives is gone.
+std::shared_ptr<void> onRelease(std::function<void()> function)
+{
+    return {nullptr, [function = std::move(function)](void *) { function(); }};
+}
+
+} // namespace
+
 QXDisplayStream::QXDisplayStream()
 {
     QObject::connect(&m_box, &QXDisplayBoxHand::replayNeeded, this, [this] { connect(); });
@@ -44,12 +54,17 @@ void QXDisplayStream::connect()
     QX &app = QX::app();
     const QString id = app.config().transKey();
     setChannel(app.tvChannels().getChannel(id));
-    setIsAsking(true);
-    const auto onReply = [this, request = m_request](const Value &reply) {
+    m_wantsAddress = true;
+    // The link holds the handler until it runs or is let go with the link, and the wait is over either way.
+    const auto endOfWait = onRelease([view = QPointer(this), request = m_request] {
+        if (view && view->m_request == request)
+            view->setIsAsking(false);
+    });
+    const auto onReply = [this, request = m_request, endOfWait](const Value &reply) {
         if (request == m_request)
             onNeedPlayCamera(reply);
     };
-    app.connector().call(u"needPlayCamera"_s, onReply, id, app.config().streamQuality());
+    setIsAsking(app.connector().call(u"needPlayCamera"_s, onReply, id, app.config().streamQuality()));
 }
 
 void QXDisplayStream::disconnect()
@@ -78,6 +93,7 @@ void QXDisplayStream::followPointer(QPointF position)
 void QXDisplayStream::stop()
 {
     ++m_request;
+    m_wantsAddress = false;
     setIsAsking(false);
     m_box.stop();
 }
@@ -92,6 +108,7 @@ void QXDisplayStream::onTransKeyChanged()
 
 void QXDisplayStream::onNeedPlayCamera(const Value &reply)
 {
+    m_wantsAddress = false;
     setIsAsking(false);
     QX &app = QX::app();
     if (!reply.toBool()) {

@@ -16,7 +16,7 @@ class QXDisplayStream : public QObject
 
     /// The channel last asked for, if the table has it.
     OBSERVABLE(TVChannel *, channel, setChannel, nullptr)
-    /// The address has been asked for and has not come yet.
+    /// A request for the address is on its way and unanswered.
     OBSERVABLE(bool, isAsking, setIsAsking)
     /// Whether the top bar is shown.
     OBSERVABLE(bool, over, setOver, true)
@@ -32,6 +32,9 @@ public:
     void disconnect();
 
     QXDisplayBoxHand *box() { return &m_box; }
+    /// An address was asked for and has not come. Its request may be on its way, or it could not leave, or the link
+    /// lost it.
+    bool wantsAddress() const { return m_wantsAddress; }
 
     Q_INVOKABLE void tapVideo();
     Q_INVOKABLE void tapTopBar();
@@ -48,4 +51,5 @@ private:
     std::unique_ptr<QObject> m_whileVisible;
     /// Numbers the requests, so that only the reply to the latest counts.
     quint64 m_request = 0;
+    bool m_wantsAddress = false;
 };

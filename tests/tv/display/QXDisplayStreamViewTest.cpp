@@ -51,6 +51,26 @@ TEST_F(QXDisplayStreamViewTest, ShowsPicturesAndPlaysSoundAndIsBusyWhileThereAre
     EXPECT_TRUE(frameOnScreen().isValid()) << "the last picture stays while the buffer refills";
 }
 
+TEST_F(QXDisplayStreamViewTest, NoSpinnerStandsOverARequestThatNoReplyCanAnswer)
+{
+    open(u"1"_s);
+    EXPECT_TRUE(isBusy());
+    server().end();
+    EXPECT_FALSE(isBusy()) << "the link was lost under the request";
+
+    open(u"2"_s);
+    EXPECT_EQ(requests(), 1) << "the request could not leave";
+    EXPECT_FALSE(isBusy());
+
+    advance(5s);
+    server().accept();
+    sendInit();
+    EXPECT_EQ(server().last(u"needPlayCamera"_s).arguments[0], "2");
+    EXPECT_TRUE(isBusy());
+    answer(false);
+    EXPECT_FALSE(isBusy());
+}
+
 TEST_F(QXDisplayStreamViewTest, NothingOfTheFormerChannelShowsOnTheNext)
 {
     window();
