@@ -46,8 +46,9 @@ int MyPresentModel::resale(int price)
 void MyPresentModel::sell() const
 {
     const Handler onSellPresent{Row{8, guest}};
-    QX::app().connector().call("sellPresent", onSellPresent, id());
-    if (auto *profile = QX::app().popuper().current<PopUpMeUserInfo>())
+    // A sale that cannot leave while the link is down keeps its present in the grid.
+    const bool isSent = QX::app().connector().call("sellPresent", onSellPresent, id());
+    if (auto *profile = QX::app().popuper().current<PopUpMeUserInfo>(); profile && isSent)
         profile->removePresent(id());
 }
 

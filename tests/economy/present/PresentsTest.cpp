@@ -157,6 +157,10 @@ TEST_F(PresentsTest, ASoldPresentLeavesAtOnceAndOnlyAFetchBringsItBack)
     EXPECT_EQ(page.state(), MyPresentsLayout::Normal);
     answer({present("a"), present("b")});
     EXPECT_EQ(idsIn(page), "ab");
+
+    server().end();
+    window().tap("sell:a");
+    EXPECT_EQ(idsIn(page), "ab");
 }
 
 TEST_F(PresentsTest, AnotherUsersPresentsLeadToTheGiverAndCannotBeSold)
