@@ -53,7 +53,10 @@ void onDeviceKey(Device::Key key)
     QX &app = QX::app();
     switch (key) {
     case Device::Key::Back:
-        if (app.popuper().visible())
+        // The menu lies over the popups and the screen, and a Back that closes it goes no further.
+        if (app.menuShower().currentMenu())
+            app.menuShower().hide();
+        else if (app.popuper().visible())
             app.popuper().hide();
         else
             app.navHistory().back();

@@ -18,9 +18,10 @@ int centred(double pointer, double length, double first, double last)
 
 QXMenuShower::QXMenuShower()
 {
-    // These keys change the screen, over which the menu would otherwise stay.
+    // These keys change the screen, over which the menu would otherwise stay. Back is the application's: it closes
+    // the menu alone, and would find it already gone if the menu went first.
     connect(&Platform::current().device(), &Device::keyPressed, this, [this](Device::Key key) {
-        if (key != Device::Key::Search)
+        if (key != Device::Key::Search && key != Device::Key::Back)
             hide();
     });
 }

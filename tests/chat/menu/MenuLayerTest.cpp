@@ -64,6 +64,21 @@ TEST_F(MenuLayerTest, ATouchOutsideOrTheBackKeyClosesIt)
     EXPECT_FALSE(isOpen());
 }
 
+TEST_F(MenuLayerTest, TheBackKeyClosesTheMenuAndNothingBeneathIt)
+{
+    app().play(u"1"_s);
+    app().showSystemPopUp(u"news"_s);
+    for (const bool hasPopup : {true, false}) {
+        openAt({180, 300});
+        Q_EMIT platform.device().keyPressed(Device::Key::Back);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(shown().isEmpty(), !hasPopup);
+        EXPECT_EQ(config().transKey(), u"1"_s);
+        Q_EMIT platform.device().keyPressed(Device::Key::Back);
+    }
+    EXPECT_TRUE(config().transKey().isEmpty());
+}
+
 TEST_F(MenuLayerTest, AnAdministratorReachesEveryRowOnAPhoneEvenOverAPopup)
 {
     signInAsAdmin();
