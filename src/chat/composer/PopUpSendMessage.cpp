@@ -22,6 +22,20 @@ void settlePurchase(QXUserMe &buyer, const QString &nick, const Value &code)
 
 } // namespace
 
+PopUpSendMessage::PopUpSendMessage()
+{
+    const QXConfig &config = QX::app().config();
+    connect(&config, &QXConfig::queenIdChanged, this, &PopUpSendMessage::crownChanged);
+    connect(&config, &QXConfig::kingIdChanged, this, &PopUpSendMessage::crownChanged);
+    connect(&QX::app().me(), &QXUser::idChanged, this, &PopUpSendMessage::crownChanged);
+}
+
+int PopUpSendMessage::nickMaxLength()
+{
+    QX &app = QX::app();
+    return NickRules::maxLength(app.isQueen(app.me().id()));
+}
+
 void PopUpSendMessage::send(const QString &text)
 {
     QX &app = QX::app();

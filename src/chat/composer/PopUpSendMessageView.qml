@@ -56,6 +56,7 @@ QXPopupSkin {
 
             objectName: "nameInput"
             placeholderText: qsTrId("nick_new")
+            maxChars: root.popup.nickMaxLength
             // Not bound: a refusal puts the user's nick back, and must leave what was typed.
             Component.onCompleted: text = QX.me.nick
         }

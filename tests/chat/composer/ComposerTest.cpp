@@ -51,6 +51,18 @@ TEST_F(ComposerTest, EnterSendsWhatWasTypedToTheWatchedChannel)
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(ComposerTest, TheNickFieldTakesNoMoreThanANickMayHave)
+{
+    openAsMember();
+    for (const auto &[queenId, most] : {std::pair(QString(), 26), std::pair(myId, 60)}) {
+        config().setQueenId(queenId);
+        window().tap(u"nameInput"_s);
+        window().press(Qt::Key_A, Qt::ControlModifier);
+        window().type(u"я"_s.repeated(70));
+        EXPECT_EQ(window().property(u"nameInput"_s, "text").toString().size(), most);
+    }
+}
+
 TEST_F(ComposerTest, ARefusedNickIsTakenBackAndBothFieldsKeepTheirText)
 {
     openAsMember();
