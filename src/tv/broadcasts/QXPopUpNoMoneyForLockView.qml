@@ -16,7 +16,8 @@ QXPopupSkin {
 
     buttons: GreenBut {
         objectName: "close"
-        title: qsTrId("ui_close")
+        // "Close" beside a text about a closed room would read as closing the room.
+        title: qsTrId("ui_understood")
         onClicked: root.popup.hide()
     }
 }
