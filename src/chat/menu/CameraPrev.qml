@@ -10,7 +10,8 @@ ButtonBase {
 
     objectName: "cameraPrev"
     implicitWidth: 84
-    implicitHeight: 64
+    // The picture is as wide as a channel's, so that none of it is cut away.
+    implicitHeight: Math.round((implicitWidth - 2 * padding) * 9 / 16) + 2 * padding
     padding: 2
     text: qsTrId("menu_watch_channel")
 
@@ -24,8 +25,10 @@ ButtonBase {
 
     contentItem: Image {
         source: Assets.url("no_camera")
+        fillMode: Image.PreserveAspectFit
 
         ChannelPicture {
+            objectName: "cameraPicture"
             anchors.fill: parent
             radius: root.radius - root.padding
 

@@ -79,6 +79,14 @@ TEST_F(MenuLayerTest, TheBackKeyClosesTheMenuAndNothingBeneathIt)
     EXPECT_TRUE(config().transKey().isEmpty());
 }
 
+TEST_F(MenuLayerTest, TheChannelPreviewHasTheProportionsOfAChannelsPicture)
+{
+    openAt({180, 300});
+    server().reply("getChatUser", records::user(u"Борис"_s, {{"channelId", "1"}}));
+    const QRectF picture = window().rectOf(u"cameraPicture"_s);
+    EXPECT_NEAR(picture.width() / picture.height(), 16.0 / 9, 0.03);
+}
+
 TEST_F(MenuLayerTest, AnAdministratorReachesEveryRowOnAPhoneEvenOverAPopup)
 {
     signInAsAdmin();
