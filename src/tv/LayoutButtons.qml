@@ -58,7 +58,6 @@ Rectangle {
             objectName: "exitButton"
             glyph: Glyph.Power
             label: qsTrId("tv_exit")
-            color: Theme.textMuted
             onClicked: root.layout.exit()
         }
     }

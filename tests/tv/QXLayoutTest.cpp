@@ -108,9 +108,10 @@ TEST_F(Layout, TheTopBarOpensTheProgramme)
     EXPECT_EQ(shown(), "PopUpTVProgram");
 }
 
-TEST_F(Layout, TheExitButtonEndsTheRunWithoutAWordToTheServer)
+TEST_F(Layout, TheExitButtonLooksAsLiveAsItIsAndEndsTheRunWithoutAWordToTheServer)
 {
     app().play(u"1"_s);
+    EXPECT_EQ(window().property("exitButton", "color"), window().property("composerButton", "color"));
     const auto calls = server().calls.size();
     window().tap("exitButton");
     EXPECT_TRUE(platform.device().hasExited);
