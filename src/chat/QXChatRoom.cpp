@@ -35,7 +35,8 @@ RichLink deleteLink(const QString &roomId, const QString &paragraphId)
         QX::app().connector().call("removeMessage", {{1, reply::noAdmin}, {2, reply::text("remove_message_error"_key)}},
                                    roomId, paragraphId);
     };
-    return {{{u" \u02DF"_s, ChatColors::link}}, std::move(requestOnce)};
+    // Held to the line's last word, so that it never wraps onto a line of its own.
+    return {{{u"\u00A0\u02DF"_s, ChatColors::link}}, std::move(requestOnce)};
 }
 
 bool isAction(const RichElement &element)

@@ -1,6 +1,8 @@
 #include "app_support/ChatTest.h"
+#include "ui/richtext/RichBlock.h"
 
 #include <QSignalSpy>
+#include <QTextDocument>
 
 namespace {
 
@@ -57,7 +59,7 @@ TEST_F(RoomTest, TheDeleteLinkIsForSeniorModeratorsOnOthersPublicLines)
 {
     const auto hasLink = [this](records::Fields fields = {}) {
         say("-1", "hi", fields);
-        return lastLine().plainText().endsWith(" ˟");
+        return lastLine().plainText().endsWith(u"˟");
     };
     for (const int level : {0, +Moder::temp, +Moder::perm, +Moder::sherif}) {
         makeModerator(myId, level);
@@ -71,6 +73,25 @@ TEST_F(RoomTest, TheDeleteLinkIsForSeniorModeratorsOnOthersPublicLines)
     EXPECT_FALSE(hasLink({{"from", alice}}));
     EXPECT_FALSE(hasLink({{"priv", true}}));
     EXPECT_FALSE(hasLink({{"msgType", 16}}));
+}
+
+TEST_F(RoomTest, TheDeleteMarksOwnTextHoldsItToTheLastWordAtEveryWidth)
+{
+    signInAsAdmin();
+    say("-1", u"слово слово слово слово слово слово слово"_s);
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    // On black neither the words nor the mark need a backing, so only the mark's own text lies between them.
+    RichBlock block(room->flow().paragraphs().back(), cursor, Qt::black);
+    const QString text = block.textBlock().text();
+    const int mark = int(text.size()) - 1;
+    const int lastLetter = int(text.lastIndexOf(u'о'));
+    for (int width = 100; width <= 400; width += 2) {
+        block.layOut(width);
+        const QTextLayout &layout = *block.textBlock().layout();
+        EXPECT_EQ(layout.lineForTextPosition(mark).lineNumber(), layout.lineForTextPosition(lastLetter).lineNumber())
+            << "at a width of " << width;
+    }
 }
 
 TEST_F(RoomTest, TheDeleteLinkAsksOnceAndTellsOfARefusal)
