@@ -1,6 +1,7 @@
 #include "tv/display/PictureFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,8 +28,9 @@ QRectF PictureFit::rect() const
 void PictureFit::pinch(double factor)
 {
     setIsScaled(true);
-    // The fingers spread by the same factor across and down, and each direction adds its growth.
-    setScale(std::clamp(scale() + 2 * (factor - 1), leastScale, mostScale));
+    // The fingers spread by the same factor across and down, and each direction adds its growth. The growth is
+    // logarithmic, so that a step out undoes the step in of the inverse factor, as wheel notches are.
+    setScale(std::clamp(scale() + 2 * std::log(factor), leastScale, mostScale));
 }
 
 #include "moc_PictureFit.cpp"

@@ -16,7 +16,7 @@ class PictureFit : public QObject
     /// Empty while there is no picture.
     OBSERVABLE(QSizeF, videoSize, setVideoSize)
     OBSERVABLE(double, scale, setScale, 1.2)
-    /// A pinch has happened since the last tap.
+    /// A zoom has happened since the last tap; the finger that ends a pinch lifts with a tap that is not meant.
     OBSERVABLE(bool, isScaled, setIsScaled)
 
 public:

@@ -73,9 +73,9 @@ void QXDisplayStream::disconnect()
     QX::app().connector().needStopCamera();
 }
 
-void QXDisplayStream::tapVideo()
+void QXDisplayStream::tapVideo(bool isTouch)
 {
-    if (!m_box.fit()->isScaled())
+    if (!isTouch || !m_box.fit()->isScaled())
         setOver(!over());
     m_box.fit()->setIsScaled(false);
 }

@@ -36,7 +36,8 @@ public:
     /// lost it.
     bool wantsAddress() const { return m_wantsAddress; }
 
-    Q_INVOKABLE void tapVideo();
+    /// Shows or hides the top bar, unless the tap is a touch that ends a pinch.
+    Q_INVOKABLE void tapVideo(bool isTouch);
     Q_INVOKABLE void tapTopBar();
     /// Shows the top bar only while the pointer is inside the view.
     Q_INVOKABLE void followPointer(QPointF position);

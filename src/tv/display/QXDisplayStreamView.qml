@@ -15,13 +15,16 @@ Item {
         box: root.stream.box
     }
 
-    MouseArea {
+    Item {
         anchors.fill: parent
-        onClicked: root.stream.tapVideo()
 
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("stream_video")
-        Accessible.onPressAction: root.stream.tapVideo()
+        Accessible.onPressAction: root.stream.tapVideo(false)
+
+        TapHandler {
+            onTapped: eventPoint => root.stream.tapVideo(eventPoint.device.type === PointerDevice.TouchScreen)
+        }
     }
 
     Rectangle {

@@ -2,6 +2,8 @@
 #include "tv/display/StreamTest.h"
 #include "tv/tvchannels/TVChannels.h"
 
+#include <cmath>
+
 using QXDisplayStreamTest = StreamTest;
 
 namespace {
@@ -103,7 +105,7 @@ TEST_F(QXDisplayStreamTest, PinchZoomsWithinBoundsAndItsLastTapLeavesTheTopBar)
     fit.setVideoSize({160, 80});
     EXPECT_EQ(fit.rect(), QRectF(-40, 80, 480, 240));
 
-    Q_EMIT platform.device().zoomed(1.15);
+    Q_EMIT platform.device().zoomed(std::exp(0.15));
     fit.setVideoSize({80, 160});
     EXPECT_EQ(fit.rect(), QRectF(50, -100, 300, 600));
     Q_EMIT platform.device().zoomed(1.5);
@@ -111,8 +113,8 @@ TEST_F(QXDisplayStreamTest, PinchZoomsWithinBoundsAndItsLastTapLeavesTheTopBar)
     Q_EMIT platform.device().zoomed(0.1);
     EXPECT_EQ(fit.scale(), 1);
 
-    view().tapVideo();
+    view().tapVideo(true);
     EXPECT_TRUE(view().over());
-    view().tapVideo();
+    view().tapVideo(true);
     EXPECT_FALSE(view().over());
 }

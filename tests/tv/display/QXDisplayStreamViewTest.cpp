@@ -1,8 +1,11 @@
 #include "media/Player.h"
+#include "tv/display/PictureFit.h"
 #include "tv/display/StreamTest.h"
 #include "tv/tvchannels/TVChannels.h"
 
+#include <QGuiApplication>
 #include <QVideoSink>
+#include <QWheelEvent>
 
 namespace {
 
@@ -16,6 +19,16 @@ protected:
     }
 
     bool isBusy() { return window().find(u"bi"_s); }
+    bool hasTopBar() { return window().find(u"topBar"_s); }
+
+    void zoomByWheel(int notches)
+    {
+        const QPoint centre = window().rectOf(u"stream"_s).center().toPoint();
+        QWheelEvent event(centre, window().window().mapToGlobal(centre), {},
+                          {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(&window().window(), &event);
+    }
 
     bool hasHeardTheTone() const
     {
@@ -97,4 +110,26 @@ TEST_F(QXDisplayStreamViewTest, TheTopBarNamesTheShowOpensTheProgrammeAndHidesAt
     window().tap(u"stream"_s, Pointer::Touch);
     window().tap(u"topBar"_s);
     EXPECT_EQ(shown(), u"PopUpTVProgram"_s);
+}
+
+TEST_F(QXDisplayStreamViewTest, TheWheelZoomsBackToTheFirstFramingAndLeavesTheNextClickItsOwn)
+{
+    watch(u"1"_s);
+    const PictureFit &fit = *box().fit();
+    const double first = fit.scale();
+    for (const int notches : {1, 1, -1, -1})
+        zoomByWheel(notches);
+    EXPECT_NEAR(fit.scale(), first, 1e-9);
+    zoomByWheel(-1);
+    EXPECT_LT(fit.scale(), first);
+
+    window().tap(u"stream"_s);
+    EXPECT_FALSE(hasTopBar());
+
+    // The finger that ends a pinch lifts with a tap of its own, which is not taken for one.
+    Q_EMIT platform.device().zoomed(1.1);
+    window().tap(u"stream"_s, Pointer::Touch);
+    EXPECT_FALSE(hasTopBar());
+    window().tap(u"stream"_s, Pointer::Touch);
+    EXPECT_TRUE(hasTopBar());
 }
