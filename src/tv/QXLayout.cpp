@@ -13,11 +13,14 @@
 #include "ui/drawing/DPIUtils.h"
 #include "ui/popup/QXPopuper.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int hiddenChatHeight = 24;
 constexpr double chatShareOfHeight = 0.4;
 constexpr double gapMillimetres = 0.4;
+constexpr QSizeF channelProportions(16, 9);
 
 } // namespace
 
@@ -56,6 +59,16 @@ bool QXLayout::offersQuality()
 int QXLayout::getChatHeight(bool isHidden, double layoutHeight)
 {
     return isHidden ? hiddenChatHeight : int(layoutHeight * chatShareOfHeight);
+}
+
+int QXLayout::getChatHeightUnder(QSizeF picture, QSizeF shared, bool isHidden, double layoutHeight)
+{
+    const int least = getChatHeight(isHidden, layoutHeight);
+    if (isHidden || shared.isEmpty())
+        return least;
+    const QSizeF proportions = picture.isEmpty() ? channelProportions : picture;
+    const double pictureHeight = std::round(shared.width() * proportions.height() / proportions.width());
+    return std::max(least, int(shared.height() - pictureHeight));
 }
 
 int QXLayout::getGap(bool isWide, bool isWatching, int overlap)

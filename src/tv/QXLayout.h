@@ -3,6 +3,7 @@
 #include "platform/Observable.h"
 
 #include <QObject>
+#include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -48,6 +49,9 @@ public:
 
     Q_INVOKABLE static int getPaddingTop() { return 0; }
     Q_INVOKABLE static int getChatHeight(bool isHidden, double layoutHeight);
+    /// The chat's height where it stands under the picture, which then takes the picture's proportions (those of a
+    /// channel while there is none) from the height that the two share. The chat keeps `getChatHeight` at least.
+    Q_INVOKABLE static int getChatHeightUnder(QSizeF picture, QSizeF shared, bool isHidden, double layoutHeight);
     /// The spacing of the stacked children, which overlap when both conditions hold.
     Q_INVOKABLE static int getGap(bool isWide, bool isWatching, int overlap);
 

@@ -17,6 +17,8 @@ Item {
     readonly property bool floating: gap < 0
     readonly property int margin: floating ? Theme.spacing : 0
     readonly property int floatingChatWidth: 520
+    readonly property size sharedByPictureAndChat: Qt.size(width, height - layout.getPaddingTop()
+                                                                  - buttons.implicitHeight - gap)
 
     Item {
         y: root.layout.getPaddingTop()
@@ -50,7 +52,12 @@ Item {
             objectName: "chat"
             Layout.fillWidth: true
             Layout.maximumWidth: root.floating ? root.floatingChatWidth : root.width
-            Layout.preferredHeight: root.layout.getChatHeight(chat.isHide, root.height)
+            // Stacked, the picture keeps its proportions and the chat takes the rest, so that nothing lies between.
+            Layout.preferredHeight: root.floating
+                                    ? root.layout.getChatHeight(chat.isHide, root.height)
+                                    : root.layout.getChatHeightUnder(root.layout.stream.box.fit.videoSize,
+                                                                     root.sharedByPictureAndChat, chat.isHide,
+                                                                     root.height)
             Layout.alignment: Qt.AlignBottom
             Layout.margins: root.margin
             visible: root.watching
@@ -59,6 +66,8 @@ Item {
         }
 
         LayoutButtons {
+            id: buttons
+
             objectName: "buttons"
             Layout.fillWidth: !root.floating
             Layout.alignment: Qt.AlignRight | Qt.AlignBottom

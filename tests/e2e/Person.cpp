@@ -136,12 +136,18 @@ void Person::seesPlaying(const QString &channelId)
     int pictures = 0;
     waitsFor(u"channel %1 to play"_s.arg(channelId), [&] {
         const auto picture = m_client.find(u"picture"_s);
-        const QImage seen = picture && !m_client.find(u"bi"_s) ? m_screen.grab(picture->area) : QImage();
+        if (!picture)
+            return false;
+        // The programme's bar lies over the top of the picture while it shows.
+        QRect area = picture->area;
+        if (const auto bar = m_client.find(u"topBar"_s); bar && bar->area.intersects(area))
+            area.setTop(std::max(area.top(), bar->area.bottom() + 1));
+        const QImage seen = !m_client.find(u"bi"_s) ? m_screen.grab(area) : QImage();
         if (seen.isNull() || seen == std::exchange(last, seen))
             return false;
         if (published.size() != picture->bounds.size())
             published = service::paintFrame(channel, picture->bounds.size(), 0);
-        const QImage expected = published.copy(picture->area.translated(-picture->bounds.topLeft()));
+        const QImage expected = published.copy(area.translated(-picture->bounds.topLeft()));
         pictures = difference(seen, expected) < alike ? pictures + 1 : 0;
         return pictures >= enoughPictures;
     });

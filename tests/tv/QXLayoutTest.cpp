@@ -76,17 +76,37 @@ TEST_F(Layout, TheChatAndItsComposerBelongToWatching)
     EXPECT_EQ(shown(), guestNotice());
 }
 
-TEST_F(Layout, TheChatTakesTwoFifthsOfTheHeightFromThePictureOrCollapsesToAStrip)
+TEST(LayoutHeights, StackedThePictureKeepsItsProportionsAndTheChatTakesTheRestButNoLessThanTwoFifths)
+{
+    const struct {
+        QSizeF picture;
+        bool isHidden;
+        int chatHeight;
+    } cases[] = {
+        {{}, false, 900 - 360},    {{1280, 720}, false, 900 - 360}, {{640, 480}, false, 900 - 480},
+        {{720, 1280}, false, 400}, {{1280, 720}, true, 24},
+    };
+    for (const auto &each : cases)
+        EXPECT_EQ(QXLayout::getChatHeightUnder(each.picture, {640, 900}, each.isHidden, 1000), each.chatHeight)
+            << each.picture.width() << "x" << each.picture.height();
+    EXPECT_EQ(QXLayout::getChatHeight(false, 999), 399);
+}
+
+TEST_F(Layout, UprightThePictureMeetsTheChatAndAHiddenChatLeavesItTheRoom)
 {
     app().play(u"1"_s);
-    window().resize({600, 1000 + int(window().rectOf("content").top())});
-    EXPECT_EQ(window().rectOf("chat").height(), 400);
-    const QRectF picture = window().rectOf("stream");
-    EXPECT_LE(picture.bottom(), window().rectOf("chat").top());
+    for (const QSize size : {QSize(360, 640), QSize(800, 1280)}) {
+        window().resize(size);
+        const QRectF picture = window().rectOf("stream");
+        EXPECT_NEAR(picture.height(), picture.width() * 9 / 16, 1) << size.width();
+        EXPECT_NEAR(window().rectOf("chat").top(), picture.bottom(), 3) << size.width();
+    }
 
+    const QRectF picture = window().rectOf("stream");
     window().tap("hideChat");
     EXPECT_EQ(window().rectOf("chat").height(), 24);
-    EXPECT_EQ(window().rectOf("stream").height(), picture.height() + 376);
+    EXPECT_NEAR(window().rectOf("chat").top(), window().rectOf("stream").bottom(), 3);
+    EXPECT_GT(window().rectOf("stream").height(), picture.height());
 }
 
 TEST_F(Layout, OnItsSideThePictureTakesTheWholeScreenAndTheRestFitsOverIt)
