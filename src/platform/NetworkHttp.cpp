@@ -1,35 +1,34 @@
 #include "platform/NetworkHttp.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
-#include <chrono>
+#include "platform/HttpClient.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::chrono::milliseconds longestSilence = std::chrono::seconds(60);
+constexpr int maxRedirects = 5;
 
-std::optional<QByteArray> bodyOf(QNetworkReply &reply)
+bool isHttp(const QUrl &url)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply.error() != QNetworkReply::NoError || status / 100 != 2)
-        return std::nullopt;
-    QByteArray body = reply.read(Http::maxBodyBytes + 1);
-    return body.size() > Http::maxBodyBytes ? std::nullopt : std::optional(std::move(body));
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http"_L1 || url.scheme() == "https"_L1);
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 } // namespace
 
-NetworkHttp::NetworkHttp() = default;
+NetworkHttp::NetworkHttp(Clock &clock)
+    : m_clock(clock)
+{
+}
 
 NetworkHttp::~NetworkHttp()
 {
-    if (!m_network)
-        return;
-    for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
-        reply->disconnect();
+    for (const QPointer<HttpClient> &request : std::as_const(m_requests))
+        delete request.data();
 }
 
 void NetworkHttp::get(const QUrl &url, QObject *context, Handler handler)
@@ -42,29 +41,43 @@ void NetworkHttp::post(const QUrl &url, const Form &form, QObject *context, Hand
     send(url, encode(form), context, std::move(handler));
 }
 
-void NetworkHttp::send(const QUrl &url, const std::optional<QByteArray> &form, QObject *context, Handler handler)
+void NetworkHttp::send(const QUrl &url, const std::optional<QByteArray> &form, QObject *context, Handler handler,
+                       int redirects)
 {
-    if (url.scheme() != "http"_L1 && url.scheme() != "https"_L1) {
+    if (!isHttp(url)) {
         const auto fail = [handler = std::move(handler)] { handler(std::nullopt); };
         QMetaObject::invokeMethod(context, fail, Qt::QueuedConnection);
         return;
     }
-    if (!m_network)
-        m_network = std::make_unique<QNetworkAccessManager>();
+    m_requests.removeAll(nullptr);
 
-    QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(longestSilence.count()));
+    HttpClient::Request request{form ? "POST"_ba : "GET"_ba,
+                                url.path(QUrl::FullyEncoded).toLatin1(),
+                                {{"Accept-Encoding", "identity"}, {"Connection", "close"}},
+                                form.value_or(QByteArray()),
+                                maxBodyBytes,
+                                longestRequest};
+    if (request.target.isEmpty())
+        request.target = "/";
+    if (url.hasQuery())
+        request.target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
     if (form)
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded"_ba);
-    QNetworkReply *reply = form ? m_network->post(request, *form) : m_network->get(request);
+        request.headers.emplaceBack("Content-Type", "application/x-www-form-urlencoded");
 
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > maxBodyBytes)
-            reply->abort();
+    // A child of the context, so that the request ends with it.
+    auto *connection = new HttpClient(url, m_clock);
+    connection->setParent(context);
+    m_requests.append(connection);
+    connection->send(std::move(request), [=, this, handler = std::move(handler)](const auto &outcome) {
+        connection->deleteLater();
+        const QUrl next = url.resolved(QUrl::fromEncoded(outcome.location));
+        if (isRedirect(outcome.status) && redirects < maxRedirects && isHttp(next)
+            && !(url.scheme() == "https"_L1 && next.scheme() == "http"_L1)) {
+            const bool keepsForm = outcome.status == 307 || outcome.status == 308;
+            return send(next, keepsForm ? form : std::nullopt, context, handler, redirects + 1);
+        }
+        if (outcome.failure != HttpClient::Outcome::Failure::None || outcome.status / 100 != 2)
+            return handler(std::nullopt);
+        handler(outcome.body);
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    QObject::connect(context, &QObject::destroyed, reply, &QObject::deleteLater);
-    QObject::connect(
-        reply, &QNetworkReply::finished, context, [reply, handler = std::move(handler)] { handler(bodyOf(*reply)); },
-        Qt::SingleShotConnection);
 }

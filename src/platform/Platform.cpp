@@ -13,9 +13,19 @@ namespace {
 Platform *currentPlatform = nullptr;
 }
 
+namespace {
+
+Platform::Parts systemParts()
+{
+    auto clock = std::make_unique<SystemClock>();
+    auto http = std::make_unique<NetworkHttp>(*clock);
+    return {std::move(clock), std::move(http), std::make_unique<FileStorage>(), std::make_unique<DesktopDevice>()};
+}
+
+} // namespace
+
 Platform::Platform()
-    : Platform({std::make_unique<SystemClock>(), std::make_unique<NetworkHttp>(), std::make_unique<FileStorage>(),
-                std::make_unique<DesktopDevice>()})
+    : Platform(systemParts())
 {
 }
 

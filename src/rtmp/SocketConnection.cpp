@@ -117,9 +117,7 @@ std::unique_ptr<Transport> SocketConnection::openTransport(const Address &addres
 {
     if (!address.tunnelled)
         return std::make_unique<SocketTransport>(address.host, address.port);
-    if (!m_network)
-        m_network = std::make_unique<QNetworkAccessManager>();
-    return std::make_unique<TunnelTransport>(address.host, address.port, *m_network, m_clock);
+    return std::make_unique<TunnelTransport>(address.host, address.port, m_farewells, m_clock);
 }
 
 void SocketConnection::handleConnectResult(const Value &info)

@@ -3,8 +3,6 @@
 #include "platform/Clock.h"
 #include "rtmp/Connection.h"
 
-class QNetworkAccessManager;
-
 namespace rtmp {
 
 class Link;
@@ -41,8 +39,8 @@ private:
 
     Clock &m_clock;
     QString m_url;
-    /// Made for the first tunnel.
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    /// Holds the tunnels' farewells to the server, which outlive their tunnels.
+    QObject m_farewells;
     std::shared_ptr<Link> m_link;
     TimerHandle m_deadline;
     bool m_connected = false;

@@ -6,7 +6,7 @@ ServiceTest::ServiceTest()
 {
     quit();
     platform.storage().files.clear();
-    platform.http().network = std::make_unique<NetworkHttp>();
+    platform.http().network = std::make_unique<NetworkHttp>(platform.clock());
     launchConfig.chatServer = service.chatAddress();
     launchConfig.dorveskSiteUrl = launchConfig.channelSiteUrl = launchConfig.logCollectorUrl = service.siteUrl();
 

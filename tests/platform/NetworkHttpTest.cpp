@@ -1,4 +1,6 @@
 #include "platform/NetworkHttp.h"
+#include "platform/ManualClock.h"
+#include "support/FloodServer.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -57,7 +59,8 @@ protected:
         return onlyOutcome();
     }
 
-    NetworkHttp http;
+    ManualClock clock;
+    NetworkHttp http{clock};
     QObject context;
     QByteArray received;
     std::vector<Outcome> outcomes;
@@ -131,4 +134,39 @@ TEST_F(NetworkHttpTest, ARequestEndsSilentlyWithItsContext)
     }
 
     EXPECT_EQ(get(url), "body"_ba);
+}
+
+TEST_F(NetworkHttpTest, AnAnswerPastItsBoundOrItsTimeIsCutOff)
+{
+    using Flow = FloodServer::Flow;
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray overLong = ok + "Content-Length: " + QByteArray::number(Http::maxBodyBytes + 1) + "\r\n\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray piece(64 << 10, 'x');
+    const struct {
+        const char *name;
+        FloodServer::Answer answer;
+    } cases[] = {
+        {"endless chunks", endlessChunks()},
+        {"longer than it says", {overLong, Flow::Flood, piece}},
+        {"too long, up to the end", {ok + "\r\n", Flow::Flood, piece}},
+        {"chunks that trickle", {chunked, Flow::Trickle, "1\r\nx\r\n"}},
+        {"a body that trickles", {ok + "Content-Length: 100000\r\n\r\n", Flow::Trickle, "x"}},
+    };
+    // The system's socket buffers on both ends, which the client does not hold.
+    constexpr qint64 slackBytes = qint64{2} << 20;
+    for (const auto &each : cases) {
+        const FloodServer::Answer &answer = each.answer;
+        SCOPED_TRACE(each.name);
+        FloodServer server([&answer](const QByteArray &) { return answer; });
+        http.get(QUrl(server.url("/picture")), &context, handler());
+        if (answer.flow == Flow::Trickle) {
+            // Every byte comes well within any silence that a transfer might be allowed.
+            EXPECT_FALSE(waitUntil([this] { return !outcomes.empty(); }, 300ms));
+            clock.advance(NetworkHttp::longestRequest);
+        }
+        EXPECT_EQ(onlyOutcome(), std::nullopt);
+        EXPECT_TRUE(waitUntil([&server] { return server.cutOff(); }));
+        EXPECT_LE(server.flooded(), Http::maxBodyBytes + slackBytes);
+    }
 }

@@ -41,7 +41,7 @@ protected:
 
     ManualClock clock;
     LocalService service{clock};
-    NetworkHttp http;
+    NetworkHttp http{clock};
 };
 
 TEST_F(SiteTest, TradesATokenForItsOwnersSessionOnly)

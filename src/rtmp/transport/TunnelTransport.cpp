@@ -1,6 +1,7 @@
 #include "rtmp/transport/TunnelTransport.h"
 
-#include <QRegularExpression>
+#include "platform/HttpClient.h"
+#include "rtmp/transport/TunnelAnswer.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -9,36 +10,49 @@ namespace rtmp {
 
 namespace {
 
-constexpr std::chrono::milliseconds answerTimeout = 15s;
 constexpr std::chrono::milliseconds shortestPollDelay = 10ms;
 constexpr std::chrono::milliseconds longestPollDelay = 500ms;
 constexpr qsizetype maxRequestBytes = 256 << 10;
-constexpr qint64 maxAnswerBytes = 32 << 20;
+constexpr int httpOk = 200;
+constexpr int httpNotFound = 404;
 
-Ending::Cause causeOf(QNetworkReply::NetworkError error)
+QUrl serverUrl(const QString &host, quint16 port)
 {
-    switch (error) {
-    case QNetworkReply::ContentNotFoundError: // The server no longer knows the session.
-    case QNetworkReply::RemoteHostClosedError:
+    QUrl url;
+    url.setScheme(u"http"_s);
+    url.setHost(host);
+    url.setPort(port);
+    return url;
+}
+
+HttpClient::Request tunnelRequest(const QString &path, const QByteArray &body)
+{
+    return {"POST",
+            path.toLatin1(),
+            {{"Content-Type", tunnelContentType}, {"Cache-Control", "no-cache"}, {"Accept-Encoding", "identity"}},
+            // Servers expect one byte in a request that has nothing to say.
+            body.isEmpty() ? QByteArray(1, '\0') : body,
+            TunnelTransport::maxAnswerBytes,
+            TunnelTransport::answerTimeout};
+}
+
+Ending::Cause causeOf(const HttpClient::Outcome &outcome)
+{
+    using Failure = HttpClient::Outcome::Failure;
+    if (outcome.failure == Failure::Closed || outcome.status == httpNotFound) // not found: the session is gone
         return Ending::Cause::Closed;
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-        return Ending::Cause::Network;
-    default:
-        return Ending::Cause::Failed;
-    }
+    return outcome.failure == Failure::Network ? Ending::Cause::Network : Ending::Cause::Failed;
 }
 
 } // namespace
 
-TunnelTransport::TunnelTransport(const QString &host, quint16 port, QNetworkAccessManager &network, Clock &clock)
-    : m_network(network)
+TunnelTransport::TunnelTransport(const QString &host, quint16 port, QObject &farewells, Clock &clock)
+    : m_farewells(farewells)
     , m_clock(clock)
+    , m_host(host)
+    , m_port(port)
+    , m_http(std::make_unique<HttpClient>(serverUrl(host, port), clock))
 {
-    m_server.setScheme(u"http"_s);
-    m_server.setHost(host);
-    m_server.setPort(port);
     m_pollTimer.setSingleShot(true);
     connect(&m_pollTimer, &QTimer::timeout, this, &TunnelTransport::exchange);
     request(u"/open/1"_s);
@@ -46,14 +60,12 @@ TunnelTransport::TunnelTransport(const QString &host, quint16 port, QNetworkAcce
 
 TunnelTransport::~TunnelTransport()
 {
-    if (m_reply)
-        m_reply->disconnect(this);
-    if (!m_sessionId.isEmpty()) {
-        QNetworkReply *farewell = post(nextPath(u"close"_s), {});
-        connect(farewell, &QNetworkReply::readyRead, farewell, &QObject::deleteLater);
-        connect(farewell, &QNetworkReply::finished, farewell, &QObject::deleteLater);
-        QTimer::singleShot(answerTimeout, farewell, &QObject::deleteLater);
-    }
+    if (m_sessionId.isEmpty())
+        return;
+    // The answer, whatever it is, only ends the farewell, which is as bounded as any other request.
+    auto *farewell = new HttpClient(serverUrl(m_host, m_port), m_clock);
+    farewell->setParent(&m_farewells);
+    farewell->send(tunnelRequest(nextPath(u"close"_s), {}), [farewell](const auto &) { farewell->deleteLater(); });
 }
 
 void TunnelTransport::write(const QByteArray &bytes)
@@ -79,35 +91,27 @@ QString TunnelTransport::nextPath(const QString &command)
     return u"/%1/%2/%3"_s.arg(command, m_sessionId, QString::number(m_sequence++));
 }
 
-QNetworkReply *TunnelTransport::post(const QString &path, const QByteArray &body)
-{
-    QNetworkRequest request(m_server.resolved(QUrl(path)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(tunnelContentType));
-    request.setRawHeader("Cache-Control", "no-cache");
-    request.setRawHeader("Accept-Encoding", "identity");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Servers expect one byte in a request that has nothing to say.
-    return m_network.post(request, body.isEmpty() ? QByteArray(1, '\0') : body);
-}
-
 void TunnelTransport::request(const QString &path, const QByteArray &body)
 {
-    m_reply.reset(post(path, body));
-    m_reply->setReadBufferSize(maxAnswerBytes);
-    // Queued, because the reply is destroyed while its answer is handled.
-    connect(m_reply.get(), &QNetworkReply::finished, this, &TunnelTransport::handleAnswer, Qt::QueuedConnection);
-    connect(m_reply.get(), &QNetworkReply::readyRead, this, [this] {
-        if (m_reply->bytesAvailable() >= maxAnswerBytes)
-            end({Ending::Cause::Failed, u"A tunnel answer is too long"_s});
-    });
-    m_answerDeadline = m_clock.after(answerTimeout, [this] {
-        end({Ending::Cause::Failed, u"The tunnel does not answer"_s});
+    m_http->send(tunnelRequest(path, body), [this](const HttpClient::Outcome &outcome) {
+        if (hasEnded())
+            return;
+        if (outcome.failure != HttpClient::Outcome::Failure::None || outcome.status == httpNotFound) {
+            m_sessionId.clear();
+            end({causeOf(outcome), outcome.description});
+        } else if (outcome.status != httpOk || outcome.body.isEmpty()) {
+            end({Ending::Cause::Failed, u"The server does not answer as a tunnel"_s});
+        } else if (m_sessionId.isEmpty()) {
+            handleOpened(outcome.body);
+        } else {
+            handleData(outcome.body);
+        }
     });
 }
 
 void TunnelTransport::exchange()
 {
-    if (m_reply || hasEnded())
+    if (m_http->isBusy() || hasEnded())
         return;
     if (!m_outgoing.isEmpty()) {
         request(nextPath(u"send"_s), m_outgoing.left(maxRequestBytes));
@@ -119,42 +123,18 @@ void TunnelTransport::exchange()
     }
 }
 
-void TunnelTransport::handleAnswer()
-{
-    constexpr int httpOk = 200;
-    if (hasEnded())
-        return;
-    const std::unique_ptr<QNetworkReply> reply = std::move(m_reply);
-    reply->disconnect(this);
-    m_answerDeadline = {};
-
-    if (reply->error() != QNetworkReply::NoError) {
-        m_sessionId.clear();
-        end({causeOf(reply->error()), reply->errorString()});
-    } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) != httpOk || reply->bytesAvailable() == 0) {
-        end({Ending::Cause::Failed, u"The server does not answer as a tunnel"_s});
-    } else if (m_sessionId.isEmpty()) {
-        handleOpened(reply->readAll());
-    } else {
-        handleData(reply->readAll());
-    }
-}
-
 void TunnelTransport::handleOpened(const QByteArray &answer)
 {
-    // The id becomes a piece of every later path.
-    static const QRegularExpression validId(uR"(^[\w+=~-][\w+=~.-]{0,127}$)"_s);
-    const QString id = QString::fromLatin1(answer).trimmed();
-    if (!validId.match(id).hasMatch())
+    const std::optional<QString> id = tunnelSessionId(answer);
+    if (!id)
         return end({Ending::Cause::Failed, u"The tunnel's session id is malformed"_s});
-    m_sessionId = id;
+    m_sessionId = *id;
     wakeUp();
 }
 
 void TunnelTransport::handleData(const QByteArray &answer)
 {
-    // The first byte suggests a polling delay, in a unit on which servers do not agree.
-    const QByteArray bytes = answer.sliced(1);
+    const QByteArray bytes = tunnelStreamBytes(answer).value_or(QByteArray());
     if (bytes.isEmpty() && m_outgoing.isEmpty() && !m_finishing) {
         m_pollDelay = std::clamp(m_pollDelay * 2, shortestPollDelay, longestPollDelay);
         m_pollTimer.start(m_pollDelay);

@@ -3,22 +3,27 @@
 #include "platform/Clock.h"
 #include "rtmp/transport/Transport.h"
 
-#include <QNetworkReply>
 #include <QTimer>
 
 #include <memory>
+
+class HttpClient;
 
 namespace rtmp {
 
 inline constexpr char tunnelContentType[] = "application/x-fcs";
 
 /// The connecting end of the HTTP tunnel. Bytes leave in POSTs and arrive in their answers, one request at a time;
-/// with nothing to send it polls, the more slowly the longer the server has been quiet.
+/// with nothing to send it polls, the more slowly the longer the server has been quiet. An answer past its size or
+/// its time ends the tunnel as a failure.
 class TunnelTransport final : public Transport
 {
 public:
-    /// The network must outlive the transport, and delivers its farewell to the server.
-    TunnelTransport(const QString &host, quint16 port, QNetworkAccessManager &network, Clock &clock);
+    static constexpr std::chrono::milliseconds answerTimeout = std::chrono::seconds(15);
+    static constexpr qint64 maxAnswerBytes = 32 << 20;
+
+    /// The farewell to the server outlives the transport as a child of `farewells`.
+    TunnelTransport(const QString &host, quint16 port, QObject &farewells, Clock &clock);
     ~TunnelTransport() override;
 
     void write(const QByteArray &bytes) override;
@@ -26,23 +31,21 @@ public:
     void finish() override;
 
 private:
-    QNetworkReply *post(const QString &path, const QByteArray &body);
     QString nextPath(const QString &command);
     void request(const QString &path, const QByteArray &body = {});
     void exchange();
-    void handleAnswer();
     void handleOpened(const QByteArray &answer);
     void handleData(const QByteArray &answer);
     void wakeUp();
 
-    QNetworkAccessManager &m_network;
+    QObject &m_farewells;
     Clock &m_clock;
-    QUrl m_server;
+    QString m_host;
+    quint16 m_port;
+    std::unique_ptr<HttpClient> m_http;
     QString m_sessionId;
     quint64 m_sequence = 0;
     QByteArray m_outgoing;
-    std::unique_ptr<QNetworkReply> m_reply;
-    TimerHandle m_answerDeadline;
     /// Paces real input and output, so it runs on real time whatever the clock does.
     QTimer m_pollTimer;
     std::chrono::milliseconds m_pollDelay{};

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "support/Testing.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+/// An HTTP server on loopback that answers as a hostile peer may: with a head and then a body that never ends, fast
+/// or a byte at a time. It counts what the client made it send and sees the client hang up. Requests on one
+/// connection are answered in turn; their bodies are skipped by their stated length.
+class FloodServer : public QObject
+{
+public:
+    enum class Flow { Once, Flood, Trickle };
+
+    struct Answer {
+        QByteArray bytes;
+        /// What follows the bytes: nothing, the piece again and again as fast as the client takes it, or one byte of
+        /// the piece now and then.
+        Flow flow = Flow::Once;
+        QByteArray piece;
+    };
+    /// Takes the request's head.
+    using Responder = std::function<Answer(const QByteArray &head)>;
+
+    /// No flood goes further than this, so a client that never hangs up cannot fill the machine.
+    static constexpr qint64 ceilingBytes = qint64{512} << 20;
+    static constexpr qint64 sendBufferBytes = 64 << 10;
+
+    explicit FloodServer(Responder responder)
+        : m_responder(std::move(responder))
+    {
+        EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        connect(&m_listener, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = m_listener.nextPendingConnection())
+                adopt(socket);
+        });
+    }
+
+    quint16 port() const { return m_listener.serverPort(); }
+    QString url(const QString &path) const { return u"http://127.0.0.1:%1%2"_s.arg(port()).arg(path); }
+
+    /// The bytes of floods and trickles sent so far, heads not counted.
+    qint64 flooded() const { return m_flooded; }
+    /// Whether a client hung up on a flood or a trickle.
+    bool cutOff() const { return m_cutOff; }
+    QByteArrayList heads() const { return m_heads; }
+
+private:
+    void adopt(QTcpSocket *socket)
+    {
+        socket->setParent(this);
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBufferBytes);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QIODevice::readyRead, socket, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            for (qsizetype end = buffer->indexOf("\r\n\r\n"); end >= 0; end = buffer->indexOf("\r\n\r\n")) {
+                const QByteArray head = buffer->first(end + 4);
+                const qsizetype length = contentLength(head);
+                if (buffer->size() < head.size() + length)
+                    return;
+                buffer->remove(0, head.size() + length);
+                m_heads.append(head);
+                answer(socket, m_responder(head));
+            }
+        });
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    static qsizetype contentLength(const QByteArray &head)
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                return line.sliced(15).trimmed().toLongLong();
+        }
+        return 0;
+    }
+
+    void answer(QTcpSocket *socket, const Answer &answer)
+    {
+        socket->write(answer.bytes);
+        if (answer.flow == Flow::Once)
+            return;
+        connect(socket, &QAbstractSocket::disconnected, this, [this] { m_cutOff = true; });
+        if (answer.flow == Flow::Flood) {
+            const auto pump = [this, socket, piece = answer.piece] {
+                while (socket->bytesToWrite() < sendBufferBytes && m_flooded < ceilingBytes) {
+                    socket->write(piece);
+                    m_flooded += piece.size();
+                }
+            };
+            connect(socket, &QIODevice::bytesWritten, socket, pump);
+            pump();
+        } else {
+            auto *timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [this, socket, piece = answer.piece] {
+                socket->write(piece.sliced(m_flooded++ % piece.size(), 1));
+            });
+            timer->start(20ms);
+        }
+    }
+
+    Responder m_responder;
+    QTcpServer m_listener;
+    qint64 m_flooded = 0;
+    bool m_cutOff = false;
+    QByteArrayList m_heads;
+};
+
+/// A chunked body that never ends, in chunks of 64 KiB.
+inline FloodServer::Answer endlessChunks(const QByteArray &head = "HTTP/1.1 200 OK\r\n")
+{
+    return {head + "Transfer-Encoding: chunked\r\n\r\n", FloodServer::Flow::Flood,
+            "10000\r\n" + QByteArray(64 << 10, '\x01') + "\r\n"};
+}
