@@ -46,10 +46,12 @@ public:
     /// Whether a client hung up on a flood or a trickle.
     bool cutOff() const { return m_cutOff; }
     QByteArrayList heads() const { return m_heads; }
+    int connections() const { return m_connections; }
 
 private:
     void adopt(QTcpSocket *socket)
     {
+        ++m_connections;
         socket->setParent(this);
         socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBufferBytes);
         auto buffer = std::make_shared<QByteArray>();
@@ -106,6 +108,7 @@ private:
     qint64 m_flooded = 0;
     bool m_cutOff = false;
     QByteArrayList m_heads;
+    int m_connections = 0;
 };
 
 /// A chunked body that never ends, in chunks of 64 KiB.

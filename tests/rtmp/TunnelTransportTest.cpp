@@ -1,0 +1,96 @@
+#include "platform/ManualClock.h"
+#include "rtmp/transport/TunnelTransport.h"
+#include "support/FloodServer.h"
+#include "support/Testing.h"
+
+using namespace rtmp;
+
+namespace {
+
+const QByteArray opened = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nid\n";
+const QByteArray quiet = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n\x01";
+
+/// The tunnel against a server that answers one of its commands with a hostile answer and the others well.
+class TunnelTransportTest : public testing::Test
+{
+protected:
+    void open(const QByteArray &command, const FloodServer::Answer &hostile)
+    {
+        server = std::make_unique<FloodServer>([command, hostile](const QByteArray &head) -> FloodServer::Answer {
+            if (head.startsWith("POST /" + command + '/'))
+                return hostile;
+            return {head.startsWith("POST /open/") ? opened : quiet};
+        });
+        tunnel = std::make_unique<TunnelTransport>("127.0.0.1", server->port(), farewells, clock);
+        QObject::connect(tunnel.get(), &Transport::ended, [this](const Ending &ending) { endings.append(ending); });
+    }
+
+    ManualClock clock;
+    QObject farewells;
+    std::unique_ptr<FloodServer> server;
+    std::unique_ptr<TunnelTransport> tunnel;
+    QList<Ending> endings;
+};
+
+} // namespace
+
+TEST_F(TunnelTransportTest, AnAnswerPastItsBoundOrItsTimeEndsTheTunnelAsAFailure)
+{
+    using Flow = FloodServer::Flow;
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray piece(64 << 10, '\x02');
+    const struct {
+        const char *name;
+        FloodServer::Answer answer;
+    } answers[] = {
+        {"endless chunks", endlessChunks()},
+        {"too long, up to the end", {ok + "\r\n", Flow::Flood, piece}},
+        {"chunks that trickle", {ok + "Transfer-Encoding: chunked\r\n\r\n", Flow::Trickle, "1\r\n\x01\r\n"}},
+        {"a body that trickles", {ok + "Content-Length: 1000000\r\n\r\n", Flow::Trickle, "\x01"}},
+    };
+    // The system's socket buffers on both ends, which the tunnel does not hold.
+    constexpr qint64 slackBytes = qint64{2} << 20;
+    for (const QByteArray command : {"open", "idle", "send", "close"}) {
+        for (const auto &each : answers) {
+            SCOPED_TRACE((command + ", " + each.name).toStdString());
+            open(command, each.answer);
+            if (command == "send")
+                tunnel->write("hello");
+            if (command == "close") {
+                EXPECT_TRUE(waitUntil([this] { return server->heads().size() >= 3; }));
+                tunnel.reset();
+            }
+            if (each.answer.flow == Flow::Trickle) {
+                EXPECT_TRUE(waitUntil([this] { return server->flooded() >= 3; }));
+                EXPECT_TRUE(endings.isEmpty());
+                clock.advance(TunnelTransport::answerTimeout);
+            }
+            EXPECT_TRUE(waitUntil([this] { return server->cutOff(); }));
+            EXPECT_LE(server->flooded(), TunnelTransport::maxAnswerBytes + slackBytes);
+            if (command != "close") {
+                EXPECT_TRUE(waitUntil([this] { return !endings.isEmpty(); }));
+                ASSERT_EQ(endings.size(), 1);
+                EXPECT_EQ(endings[0].cause, Ending::Cause::Failed);
+            }
+            tunnel.reset();
+            endings.clear();
+        }
+    }
+}
+
+TEST_F(TunnelTransportTest, CarriesBytesBothWaysOverOneConnection)
+{
+    const QByteArray answer = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n\x01o\r\n3\r\nk!\n\r\n0\r\n\r\n";
+    open("send", {answer});
+    QByteArray received;
+    QObject::connect(tunnel.get(), &Transport::received, [&received](const QByteArray &bytes) { received += bytes; });
+    tunnel->write("hello");
+
+    EXPECT_TRUE(waitUntil([&received] { return received == "ok!\n"; }));
+    EXPECT_EQ(server->connections(), 1);
+    tunnel.reset();
+    EXPECT_TRUE(waitUntil([this] { return server->heads().last().startsWith("POST /close/id/"); }));
+    for (const QByteArray &head : server->heads())
+        EXPECT_TRUE(head.contains("Content-Type: application/x-fcs\r\n")) << head.toStdString();
+    EXPECT_TRUE(server->heads()[1].startsWith("POST /send/id/0 HTTP/1.1\r\n"));
+}
