@@ -62,7 +62,7 @@ HttpAnswerReader::State HttpAnswerReader::read(QByteArrayView bytes)
             bytes = bytes.sliced(count);
             m_remaining -= count;
             if (m_part == Part::Body && m_remaining == 0)
-                return finish();
+                finish();
             if (m_part == Part::ChunkData && m_remaining == 0)
                 m_part = Part::ChunkEnd;
             continue;
@@ -87,7 +87,7 @@ HttpAnswerReader::State HttpAnswerReader::read(QByteArrayView bytes)
             break;
         case Part::Trailers:
             if (line.isEmpty())
-                return finish();
+                finish();
             break;
         case Part::Body:
         case Part::ChunkData:
@@ -95,9 +95,9 @@ HttpAnswerReader::State HttpAnswerReader::read(QByteArrayView bytes)
             break;
         }
         if (!fine && m_state == State::Reading)
-            return fail("The answer is no HTTP");
+            fail("The answer is no HTTP");
     }
-    if (m_state != State::Reading && !bytes.isEmpty()) {
+    if (m_state == State::Done && !bytes.isEmpty()) {
         m_excess += bytes.size();
         m_keepsConnection = false;
     }

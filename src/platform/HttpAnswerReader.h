@@ -16,7 +16,7 @@ public:
 
     explicit HttpAnswerReader(qint64 maxBodyBytes);
 
-    /// Takes every byte it is given unless it has finished; bytes after the answer are refused and counted.
+    /// Takes every byte it is given until it has finished; bytes after a complete answer are refused and counted.
     State read(QByteArrayView bytes);
     /// The peer has closed its end: a body that runs to the end is then complete, any other is cut short.
     State readEnd();

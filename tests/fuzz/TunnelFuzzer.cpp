@@ -16,6 +16,8 @@ struct Outcome {
     HttpAnswerReader::State state;
     int status;
     QByteArray body;
+    bool keepsConnection;
+    qsizetype excessBytes;
 
     bool operator==(const Outcome &) const = default;
 };
@@ -29,7 +31,8 @@ Outcome readInPieces(QByteArrayView bytes, qsizetype pieceSize, bool peerCloses)
         reader.readEnd();
     if (reader.body().size() > maxBodyBytes)
         std::abort();
-    return {reader.state(), reader.status(), reader.state() == HttpAnswerReader::State::Done ? reader.body() : ""};
+    const bool done = reader.state() == HttpAnswerReader::State::Done;
+    return {reader.state(), reader.status(), done ? reader.body() : "", reader.keepsConnection(), reader.excessBytes()};
 }
 
 void checkTunnelAnswers(const QByteArray &body)

@@ -170,3 +170,24 @@ TEST_F(NetworkHttpTest, AnAnswerPastItsBoundOrItsTimeIsCutOff)
         EXPECT_LE(server.flooded(), Http::maxBodyBytes + slackBytes);
     }
 }
+
+TEST_F(NetworkHttpTest, FollowsAFewRedirects)
+{
+    const auto redirect = [](const QByteArray &to) {
+        return FloodServer::Answer{"HTTP/1.1 303 See Other\r\nLocation: " + to + "\r\nContent-Length: 0\r\n\r\n"};
+    };
+    FloodServer server([&](const QByteArray &head) {
+        if (head.startsWith("POST /form "))
+            return redirect("/moved?x=1");
+        if (head.startsWith("GET /moved?x=1 "))
+            return FloodServer::Answer{response("200 OK", "there")};
+        if (head.startsWith("GET /loop/"))
+            return redirect("/loop/" + QByteArray::number(server.heads().size()));
+        return FloodServer::Answer{response("404 Not Found", "")};
+    });
+
+    http.post(QUrl(server.url("/form")), {{"a", "b"}}, &context, handler());
+    EXPECT_EQ(onlyOutcome(), "there"_ba);
+    EXPECT_FALSE(get(QUrl(server.url("/loop/0"))));
+    EXPECT_LE(server.heads().size(), 2 + 6);
+}

@@ -1,5 +1,5 @@
-#include "platform/ManualClock.h"
 #include "rtmp/transport/TunnelTransport.h"
+#include "platform/ManualClock.h"
 #include "support/FloodServer.h"
 #include "support/Testing.h"
 
@@ -80,7 +80,8 @@ TEST_F(TunnelTransportTest, AnAnswerPastItsBoundOrItsTimeEndsTheTunnelAsAFailure
 
 TEST_F(TunnelTransportTest, CarriesBytesBothWaysOverOneConnection)
 {
-    const QByteArray answer = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n\x01o\r\n3\r\nk!\n\r\n0\r\n\r\n";
+    const QByteArray answer =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n\x01o\r\n3\r\nk!\n\r\n0\r\n\r\n";
     open("send", {answer});
     QByteArray received;
     QObject::connect(tunnel.get(), &Transport::received, [&received](const QByteArray &bytes) { received += bytes; });
