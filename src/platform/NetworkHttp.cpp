@@ -65,11 +65,13 @@ void NetworkHttp::send(const QUrl &url, const std::optional<QByteArray> &form, Q
         request.headers.emplaceBack("Content-Type", "application/x-www-form-urlencoded");
 
     // A child of the context, so that the request ends with it.
-    auto *connection = new HttpClient(url, m_clock);
-    connection->setParent(context);
-    m_requests.append(connection);
-    connection->send(std::move(request), [=, this, handler = std::move(handler)](const auto &outcome) {
-        connection->deleteLater();
+    auto *client = new HttpClient(url, m_clock);
+    client->setParent(context);
+    m_requests.append(client);
+    client->send(std::move(request), [=, this, handler = std::move(handler)](const auto &outcome) {
+        // The handler may destroy the context, and with it a child that is still calling.
+        client->setParent(nullptr);
+        client->deleteLater();
         const QUrl next = url.resolved(QUrl::fromEncoded(outcome.location));
         if (isRedirect(outcome.status) && redirects < maxRedirects && isHttp(next)
             && !(url.scheme() == "https"_L1 && next.scheme() == "http"_L1)) {
