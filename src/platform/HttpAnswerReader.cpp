@@ -42,6 +42,13 @@ HttpAnswerReader::HttpAnswerReader(qint64 maxBodyBytes)
 {
 }
 
+QByteArray HttpAnswerReader::body() const
+{
+    if (m_bodyPieces.size() > 1)
+        m_bodyPieces = {m_bodyPieces.join()};
+    return m_bodyPieces.value(0);
+}
+
 QByteArray HttpAnswerReader::header(QByteArrayView name) const
 {
     for (auto it = m_headers.crbegin(); it != m_headers.crend(); ++it) {
@@ -210,7 +217,7 @@ bool HttpAnswerReader::readChunkSize(const QByteArray &line)
     const qint64 size = digits.toLongLong(&isNumber, 16);
     if (!isNumber || size < 0 || digits.startsWith('+') || digits.startsWith('-'))
         return false;
-    if (size > m_maxBodyBytes - m_body.size()) {
+    if (size > m_maxBodyBytes - m_bodyBytes) {
         fail("The answer is too long");
         return true;
     }
@@ -221,11 +228,17 @@ bool HttpAnswerReader::readChunkSize(const QByteArray &line)
 
 bool HttpAnswerReader::appendBody(QByteArrayView bytes)
 {
-    if (bytes.size() > m_maxBodyBytes - m_body.size()) {
+    if (bytes.size() > m_maxBodyBytes - m_bodyBytes) {
         fail("The answer is too long");
         return false;
     }
-    m_body.append(bytes);
+    // Small pieces join the last one, which keeps their count low however small the chunks.
+    constexpr qsizetype pieceBytes = 64 << 10;
+    if (!m_bodyPieces.isEmpty() && m_bodyPieces.last().size() < pieceBytes)
+        m_bodyPieces.last().append(bytes);
+    else if (!bytes.isEmpty())
+        m_bodyPieces.append(bytes.toByteArray());
+    m_bodyBytes += bytes.size();
     return true;
 }
 
@@ -233,7 +246,8 @@ HttpAnswerReader::State HttpAnswerReader::fail(const char *why)
 {
     m_failure = why;
     m_keepsConnection = false;
-    m_body.clear();
+    m_bodyPieces.clear();
+    m_bodyBytes = 0;
     m_line.clear();
     return m_state = State::Failed;
 }

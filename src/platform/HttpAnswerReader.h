@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 
 /// Reads one HTTP/1.1 answer from bytes as they arrive, and holds no more of it than its bounds: the head, and the
@@ -27,7 +28,7 @@ public:
     int status() const { return m_status; }
     /// The value of the last header of that name (compared without case), or nothing.
     QByteArray header(QByteArrayView name) const;
-    const QByteArray &body() const { return m_body; }
+    QByteArray body() const;
     /// Whether the connection may carry another request once this answer is done.
     bool keepsConnection() const { return m_keepsConnection; }
     /// Bytes that arrived after the end of the answer.
@@ -54,7 +55,10 @@ private:
     int m_status = 0;
     bool m_keepsConnection = true;
     QList<std::pair<QByteArray, QByteArray>> m_headers;
-    QByteArray m_body;
+    /// Kept in the pieces in which it came until it is asked for, since a body that grows in place would need twice
+    /// its size at times.
+    mutable QByteArrayList m_bodyPieces;
+    qint64 m_bodyBytes = 0;
     qint64 m_remaining = 0;
     qsizetype m_excess = 0;
 };
