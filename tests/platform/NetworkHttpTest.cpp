@@ -101,13 +101,13 @@ TEST_F(NetworkHttpTest, RefusesOtherSchemes)
         EXPECT_FALSE(get(QUrl(address))) << address;
 }
 
-TEST_F(NetworkHttpTest, AnUntrustedCertificateIsAFailure)
+TEST_F(NetworkHttpTest, OnlyATrustedCertificateIsTaken)
 {
     const QTemporaryDir folder;
     QFile pem(folder.filePath("server.pem"));
     QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
-                              pem.fileName(), "-out", pem.fileName()});
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
+                              "subjectAltName=IP:127.0.0.1", "-keyout", pem.fileName(), "-out", pem.fileName()});
     ASSERT_TRUE(openssl.waitForFinished() && pem.open(QIODevice::ReadOnly));
     const QByteArray keyAndCertificate = pem.readAll();
     QSslConfiguration configuration;
@@ -121,6 +121,14 @@ TEST_F(NetworkHttpTest, AnUntrustedCertificateIsAFailure)
 
     EXPECT_FALSE(get(url));
     EXPECT_EQ(received, "");
+
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificate(configuration.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(get(url), "secret"_ba);
+    QSslConfiguration::setDefaultConfiguration(usual);
+    EXPECT_TRUE(received.startsWith("GET /path HTTP/1.1\r\nHost: 127.0.0.1:"));
 }
 
 TEST_F(NetworkHttpTest, ARequestEndsSilentlyWithItsContext)
