@@ -51,11 +51,12 @@ QByteArray HttpAnswerReader::body() const
 
 QByteArray HttpAnswerReader::header(QByteArrayView name) const
 {
-    for (auto it = m_headers.crbegin(); it != m_headers.crend(); ++it) {
-        if (name.compare(it->first, Qt::CaseInsensitive) == 0)
-            return it->second;
+    QByteArray last;
+    for (const auto &[key, value] : m_headers) {
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            last = value;
     }
-    return {};
+    return last;
 }
 
 HttpAnswerReader::State HttpAnswerReader::read(QByteArrayView bytes)

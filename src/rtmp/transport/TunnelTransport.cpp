@@ -63,9 +63,10 @@ TunnelTransport::~TunnelTransport()
     if (m_sessionId.isEmpty())
         return;
     // The answer, whatever it is, only ends the farewell, which is as bounded as any other request.
-    auto *farewell = new HttpClient(serverUrl(m_host, m_port), m_clock);
+    auto farewell = std::make_unique<HttpClient>(serverUrl(m_host, m_port), m_clock);
     farewell->setParent(&m_farewells);
-    farewell->send(tunnelRequest(nextPath(u"close"_s), {}), [farewell](const auto &) { farewell->deleteLater(); });
+    HttpClient *sent = farewell.release();
+    sent->send(tunnelRequest(nextPath(u"close"_s), {}), [sent](const auto &) { sent->deleteLater(); });
 }
 
 void TunnelTransport::write(const QByteArray &bytes)
