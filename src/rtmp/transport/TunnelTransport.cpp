@@ -49,9 +49,8 @@ Ending::Cause causeOf(const HttpClient::Outcome &outcome)
 TunnelTransport::TunnelTransport(const QString &host, quint16 port, QObject &farewells, Clock &clock)
     : m_farewells(farewells)
     , m_clock(clock)
-    , m_host(host)
-    , m_port(port)
-    , m_http(std::make_unique<HttpClient>(serverUrl(host, port), clock))
+    , m_server(serverUrl(host, port))
+    , m_http(std::make_unique<HttpClient>(m_server, clock))
 {
     m_pollTimer.setSingleShot(true);
     connect(&m_pollTimer, &QTimer::timeout, this, &TunnelTransport::exchange);
@@ -63,7 +62,7 @@ TunnelTransport::~TunnelTransport()
     if (m_sessionId.isEmpty())
         return;
     // The answer, whatever it is, only ends the farewell, which is as bounded as any other request.
-    auto farewell = std::make_unique<HttpClient>(serverUrl(m_host, m_port), m_clock);
+    auto farewell = std::make_unique<HttpClient>(m_server, m_clock);
     farewell->setParent(&m_farewells);
     HttpClient *sent = farewell.release();
     sent->send(tunnelRequest(nextPath(u"close"_s), {}), [sent](const auto &) { sent->deleteLater(); });

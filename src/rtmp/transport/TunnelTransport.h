@@ -4,6 +4,7 @@
 #include "rtmp/transport/Transport.h"
 
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -40,8 +41,7 @@ private:
 
     QObject &m_farewells;
     Clock &m_clock;
-    QString m_host;
-    quint16 m_port;
+    QUrl m_server;
     std::unique_ptr<HttpClient> m_http;
     QString m_sessionId;
     quint64 m_sequence = 0;
