@@ -19,6 +19,44 @@ QByteArray response(const QByteArray &status, const QByteArray &body)
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
+/// A key and a certificate of its own for 127.0.0.1, made once.
+const QSslConfiguration &selfSigned()
+{
+    static const QSslConfiguration configuration = [] {
+        const QTemporaryDir folder;
+        QFile pem(folder.filePath("server.pem"));
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
+                                  "subjectAltName=IP:127.0.0.1", "-keyout", pem.fileName(), "-out", pem.fileName()});
+        QSslConfiguration made;
+        if (openssl.waitForFinished() && pem.open(QIODevice::ReadOnly)) {
+            const QByteArray keyAndCertificate = pem.readAll();
+            made.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Rsa));
+            made.setLocalCertificate(QSslCertificate(keyAndCertificate));
+        }
+        return made;
+    }();
+    return configuration;
+}
+
+/// The client trusts the certificate of this configuration while it lasts.
+class Trusting
+{
+public:
+    explicit Trusting(const QSslConfiguration &server)
+    {
+        QSslConfiguration trusting = m_usual;
+        trusting.addCaCertificate(server.localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    Trusting(const Trusting &) = delete;
+    Trusting &operator=(const Trusting &) = delete;
+    ~Trusting() { QSslConfiguration::setDefaultConfiguration(m_usual); }
+
+private:
+    QSslConfiguration m_usual = QSslConfiguration::defaultConfiguration();
+};
+
 class NetworkHttpTest : public testing::Test
 {
 protected:
@@ -103,16 +141,7 @@ TEST_F(NetworkHttpTest, RefusesOtherSchemes)
 
 TEST_F(NetworkHttpTest, OnlyATrustedCertificateIsTaken)
 {
-    const QTemporaryDir folder;
-    QFile pem(folder.filePath("server.pem"));
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
-                              "subjectAltName=IP:127.0.0.1", "-keyout", pem.fileName(), "-out", pem.fileName()});
-    ASSERT_TRUE(openssl.waitForFinished() && pem.open(QIODevice::ReadOnly));
-    const QByteArray keyAndCertificate = pem.readAll();
-    QSslConfiguration configuration;
-    configuration.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Rsa));
-    configuration.setLocalCertificate(QSslCertificate(keyAndCertificate));
+    const QSslConfiguration configuration = selfSigned();
     ASSERT_FALSE(configuration.privateKey().isNull() || configuration.localCertificate().isNull());
     QSslServer server;
     server.setSslConfiguration(configuration);
@@ -122,12 +151,8 @@ TEST_F(NetworkHttpTest, OnlyATrustedCertificateIsTaken)
     EXPECT_FALSE(get(url));
     EXPECT_EQ(received, "");
 
-    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = usual;
-    trusting.addCaCertificate(configuration.localCertificate());
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    const Trusting trusting(configuration);
     EXPECT_EQ(get(url), "secret"_ba);
-    QSslConfiguration::setDefaultConfiguration(usual);
     EXPECT_TRUE(received.startsWith("GET /path HTTP/1.1\r\nHost: 127.0.0.1:"));
 }
 
@@ -163,19 +188,23 @@ TEST_F(NetworkHttpTest, AnAnswerPastItsBoundOrItsTimeIsCutOff)
     };
     // The system's socket buffers on both ends, which the client does not hold.
     constexpr qint64 slackBytes = qint64{2} << 20;
-    for (const auto &each : cases) {
-        const FloodServer::Answer &answer = each.answer;
-        SCOPED_TRACE(each.name);
-        FloodServer server([&answer](const QByteArray &) { return answer; });
-        http.get(QUrl(server.url("/picture")), &context, handler());
-        if (answer.flow == Flow::Trickle) {
-            // Every byte comes well within any silence that a transfer might be allowed.
-            EXPECT_FALSE(waitUntil([this] { return !outcomes.empty(); }, 300ms));
-            clock.advance(NetworkHttp::longestRequest);
+    const Trusting trusting(selfSigned());
+    for (const bool overTls : {false, true}) {
+        for (const auto &each : cases) {
+            const FloodServer::Answer &answer = each.answer;
+            SCOPED_TRACE(std::string(each.name) + (overTls ? " over TLS" : ""));
+            FloodServer server([&answer](const QByteArray &) { return answer; },
+                               overTls ? selfSigned() : QSslConfiguration());
+            http.get(QUrl(server.url("/picture")), &context, handler());
+            if (answer.flow == Flow::Trickle) {
+                // Every byte comes well within any silence that a transfer might be allowed.
+                EXPECT_FALSE(waitUntil([this] { return !outcomes.empty(); }, 300ms));
+                clock.advance(NetworkHttp::longestRequest);
+            }
+            EXPECT_EQ(onlyOutcome(), std::nullopt);
+            EXPECT_TRUE(waitUntil([&server] { return server.cutOff(); }));
+            EXPECT_LE(server.flooded(), Http::maxBodyBytes + slackBytes);
         }
-        EXPECT_EQ(onlyOutcome(), std::nullopt);
-        EXPECT_TRUE(waitUntil([&server] { return server.cutOff(); }));
-        EXPECT_LE(server.flooded(), Http::maxBodyBytes + slackBytes);
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "support/Testing.h"
 
-#include <QTcpServer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
-/// An HTTP server on loopback that answers as a hostile peer may: with a head and then a body that never ends, fast
-/// or a byte at a time. It counts what the client made it send and sees the client hang up. Requests on one
-/// connection are answered in turn; their bodies are skipped by their stated length.
+/// An HTTP server on loopback, plain or over TLS, that answers as a hostile peer may: with a head and then a body that
+/// never ends, fast or a byte at a time. It counts what the client made it send and sees the client hang up. Requests
+/// on one connection are answered in turn; their bodies are skipped by their stated length.
 class FloodServer : public QObject
 {
 public:
@@ -28,9 +28,13 @@ public:
     static constexpr qint64 ceilingBytes = qint64{512} << 20;
     static constexpr qint64 sendBufferBytes = 64 << 10;
 
-    explicit FloodServer(Responder responder)
+    /// Speaks TLS with a configuration that has a certificate.
+    explicit FloodServer(Responder responder, const QSslConfiguration &tls = {})
         : m_responder(std::move(responder))
+        , m_scheme(tls.localCertificate().isNull() ? "http" : "https")
     {
+        if (m_scheme == "https")
+            m_listener.setSslConfiguration(tls);
         EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost));
         connect(&m_listener, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket *socket = m_listener.nextPendingConnection())
@@ -39,7 +43,7 @@ public:
     }
 
     quint16 port() const { return m_listener.serverPort(); }
-    QString url(const QString &path) const { return u"http://127.0.0.1:%1%2"_s.arg(port()).arg(path); }
+    QString url(const QString &path) const { return u"%1://127.0.0.1:%2%3"_s.arg(m_scheme).arg(port()).arg(path); }
 
     /// The bytes of floods and trickles sent so far, heads not counted.
     qint64 flooded() const { return m_flooded; }
@@ -70,6 +74,13 @@ private:
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     }
 
+    /// What is still in the socket; over TLS, what is encrypted counts too.
+    static qint64 unsent(const QTcpSocket &socket)
+    {
+        const auto *tls = qobject_cast<const QSslSocket *>(&socket);
+        return socket.bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    }
+
     static qsizetype contentLength(const QByteArray &head)
     {
         for (const QByteArray &line : head.split('\n')) {
@@ -87,12 +98,14 @@ private:
         connect(socket, &QAbstractSocket::disconnected, this, [this] { m_cutOff = true; });
         if (answer.flow == Flow::Flood) {
             const auto pump = [this, socket, piece = answer.piece] {
-                while (socket->bytesToWrite() < sendBufferBytes && m_flooded < ceilingBytes) {
+                while (unsent(*socket) < sendBufferBytes && m_flooded < ceilingBytes) {
                     socket->write(piece);
                     m_flooded += piece.size();
                 }
             };
             connect(socket, &QIODevice::bytesWritten, socket, pump);
+            if (auto *tls = qobject_cast<QSslSocket *>(socket))
+                connect(tls, &QSslSocket::encryptedBytesWritten, socket, pump);
             pump();
         } else {
             auto *timer = new QTimer(socket);
@@ -104,7 +117,18 @@ private:
     }
 
     Responder m_responder;
-    QTcpServer m_listener;
+    QString m_scheme;
+    /// Without a certificate, it hands over plain connections.
+    struct Listener : QSslServer {
+        void incomingConnection(qintptr descriptor) override
+        {
+            if (!sslConfiguration().localCertificate().isNull())
+                return QSslServer::incomingConnection(descriptor);
+            auto *socket = new QTcpSocket(this);
+            socket->setSocketDescriptor(descriptor);
+            addPendingConnection(socket);
+        }
+    } m_listener;
     qint64 m_flooded = 0;
     bool m_cutOff = false;
     QByteArrayList m_heads;
