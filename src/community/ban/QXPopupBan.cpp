@@ -82,8 +82,9 @@ void QXPopupBan::ban(int type)
 
 void QXPopupBan::cameraBan()
 {
-    QX::app().connector().call("cameraban", {{1, noCoins}, {3, noAdmin}}, user()->id());
-    hide();
+    const bool isSent = QX::app().connector().call("cameraban", {{1, noCoins}, {3, noAdmin}}, user()->id());
+    if (isSent)
+        hide();
 }
 
 void QXPopupBan::hardBan()
@@ -103,8 +104,9 @@ void QXPopupBan::banByIp()
 
 void QXPopupBan::requestAndClose(const QString &name)
 {
-    QX::app().connector().call(name, {{false, noAdmin}}, user()->id());
-    hide();
+    const bool isSent = QX::app().connector().call(name, {{false, noAdmin}}, user()->id());
+    if (isSent)
+        hide();
 }
 
 void QXPopupBan::markCameraVirtual(bool isVirtual)

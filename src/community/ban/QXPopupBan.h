@@ -32,7 +32,7 @@ public:
     static QString cameraBanTitle();
     static int cameraBanPrice();
 
-    // These close the popup.
+    // These close the popup, unless their request cannot leave.
     Q_INVOKABLE void ban(int type);
     Q_INVOKABLE void cameraBan();
     Q_INVOKABLE void hardBan();

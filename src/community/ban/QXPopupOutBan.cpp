@@ -6,8 +6,9 @@
 
 void QXPopupOutBan::buy()
 {
-    QX::app().connector().call("outBan", {{false, reply::noCoins}});
-    hide();
+    const bool isSent = QX::app().connector().call("outBan", {{false, reply::noCoins}});
+    if (isSent)
+        hide();
 }
 
 void QXPopupOutBan::addedToDisplay()

@@ -19,8 +19,9 @@ void PopUpBuyEffect::buy()
         {{8, 9}, guest},
         {10, text("this_magic_available_only_to_sheriff"_key)},
     };
-    QX::app().connector().call("useEffect", onUseEffect, effect()->id(), user()->id());
-    QXPopup::hide();
+    const bool isSent = QX::app().connector().call("useEffect", onUseEffect, effect()->id(), user()->id());
+    if (isSent)
+        QXPopup::hide();
 }
 
 QString PopUpBuyEffect::getDurationText(int seconds)

@@ -13,8 +13,10 @@ int PopUpClearEffect::getPrice(int effectPrice, bool onlyModer)
 
 void PopUpClearEffect::buy()
 {
-    QX::app().connector().call("clearEffect", {{1, text("you_are_not_enchanted"_key)}, {2, noCoins}});
-    hide();
+    const bool isSent =
+        QX::app().connector().call("clearEffect", {{1, text("you_are_not_enchanted"_key)}, {2, noCoins}});
+    if (isSent)
+        hide();
 }
 
 #include "moc_PopUpClearEffect.cpp"

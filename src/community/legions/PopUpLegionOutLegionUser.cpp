@@ -11,8 +11,9 @@ void PopUpLegionOutLegionUser::expel()
         {1, text("tax_gang_is_not_exist"_key)},
         {2, text("you_arent_owner_of_studio"_key)},
     };
-    QX::app().connector().call("outLegionUser", onOutLegionUser, user()->id());
-    hide();
+    const bool isSent = QX::app().connector().call("outLegionUser", onOutLegionUser, user()->id());
+    if (isSent)
+        hide();
 }
 
 #include "moc_PopUpLegionOutLegionUser.cpp"

@@ -12,6 +12,6 @@ class PopUpLegionOutLegionUser : public QXPopup
     OBSERVABLE_SHARED(QXUser, user, setUser)
 
 public:
-    /// Closes the popup without waiting for the reply.
+    /// Closes the popup without waiting for the reply, once the request has left.
     Q_INVOKABLE void expel();
 };

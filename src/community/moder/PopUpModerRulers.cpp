@@ -23,8 +23,9 @@ void PopUpModerRulers::nominate()
         {4, text("need_level_4_or_above"_key)},
         {{8, 9}, guest},
     };
-    QX::app().connector().call("addModerCondidate", onAddModerCondidate);
-    hide();
+    const bool isSent = QX::app().connector().call("addModerCondidate", onAddModerCondidate);
+    if (isSent)
+        hide();
 }
 
 #include "moc_PopUpModerRulers.cpp"

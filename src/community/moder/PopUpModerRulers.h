@@ -17,6 +17,6 @@ public:
     static constexpr int price() { return ElectionRules::nominationPrice; }
     static QString rules();
 
-    /// Closes the popup without waiting for the reply.
+    /// Closes the popup without waiting for the reply, once the request has left.
     Q_INVOKABLE void nominate();
 };

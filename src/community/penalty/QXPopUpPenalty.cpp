@@ -31,8 +31,10 @@ void QXPopUpPenalty::punish(int penaltyType)
         {{8, 9}, guest},
     };
     const QXChatRoom *room = QX::app().chat().currentRoom();
-    QX::app().connector().call("penalty", onPenalty, userId(), room ? Value(room->id()) : Value::null(), penaltyType);
-    hide();
+    const bool isSent = QX::app().connector().call("penalty", onPenalty, userId(),
+                                                   room ? Value(room->id()) : Value::null(), penaltyType);
+    if (isSent)
+        hide();
 }
 
 #include "moc_QXPopUpPenalty.cpp"

@@ -37,10 +37,12 @@ public:
     /// Shows the line in its room at once, and takes it away again if the server refuses it or it cannot be sent.
     void sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
     void sendMessageToPolice(const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
-    /// Bans the user in the chat room shown, if there is one, and closes the current popup either way.
+    /// Bans the user in the chat room shown, if there is one, and closes the current popup unless the ban cannot
+    /// leave.
     void ban(const QString &userId, QXBanType banType, bool anonim);
     void addFriend(const QString &userId);
-    void removeFriend(const QString &userId);
+    /// False when the request cannot leave.
+    bool removeFriend(const QString &userId);
     void needStopCamera();
     void quest(int question, const QString &answer);
 

@@ -101,8 +101,11 @@ void QXTranslator::ban(const QString &userId, QXBanType banType, bool anonim)
         {10, text("ban_more_than_two_days_not_allowed"_key)},
         {12, text("member_is_not_in_chat_now"_key)},
     };
-    if (const QXChatRoom *room = QX::app().chat().currentRoom())
-        call("ban", onBan, userId, static_cast<int>(banType), room->id(), anonim);
+    if (const QXChatRoom *room = QX::app().chat().currentRoom()) {
+        const bool isSent = call("ban", onBan, userId, static_cast<int>(banType), room->id(), anonim);
+        if (!isSent)
+            return;
+    }
     closeCurrent();
 }
 
@@ -111,9 +114,9 @@ void QXTranslator::addFriend(const QString &userId)
     call("addFriend", {{{8, 9}, guest}}, userId);
 }
 
-void QXTranslator::removeFriend(const QString &userId)
+bool QXTranslator::removeFriend(const QString &userId)
 {
-    call("removeFriend", ignore, userId);
+    return call("removeFriend", ignore, userId);
 }
 
 void QXTranslator::needStopCamera()

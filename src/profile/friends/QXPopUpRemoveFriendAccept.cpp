@@ -10,8 +10,8 @@ QXPopUpRemoveFriendAccept::QXPopUpRemoveFriendAccept()
 
 void QXPopUpRemoveFriendAccept::accept()
 {
-    QX::app().connector().removeFriend(user()->id());
-    hide();
+    if (QX::app().connector().removeFriend(user()->id()))
+        hide();
 }
 
 #include "moc_QXPopUpRemoveFriendAccept.cpp"

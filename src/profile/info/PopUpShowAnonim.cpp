@@ -13,8 +13,9 @@ void PopUpShowAnonim::reveal()
         {1, noCoins},
         {otherwise, keep(this, &PopUpShowAnonim::onRevealed)},
     };
-    hide();
-    QX::app().connector().call("showAnonim", onShowAnonim, user()->id());
+    const bool isSent = QX::app().connector().call("showAnonim", onShowAnonim, user()->id());
+    if (isSent)
+        hide();
 }
 
 void PopUpShowAnonim::onRevealed(const Value &result)

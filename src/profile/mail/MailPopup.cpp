@@ -38,8 +38,10 @@ void MailPopup::send(const QString &text)
         QX::app().showSystemPopUp(Str::getBase("it_is_unable_to_send_empty_message"_key));
         return;
     }
-    QX::app().connector().call("sendMail", onSendMail, recipient().id(), cropStr(text), bodyOf(text));
-    hide();
+    const bool isSent =
+        QX::app().connector().call("sendMail", onSendMail, recipient().id(), cropStr(text), bodyOf(text));
+    if (isSent)
+        hide();
 }
 
 #include "moc_MailPopup.cpp"

@@ -17,7 +17,8 @@ public:
 
     /// The title of a letter with that text: as much of its start as fits into a row beside the recipient's nick.
     QString cropStr(const QString &text) const;
-    /// Sends the letter and closes, without waiting for the reply. A blank text is refused.
+    /// Sends the letter and closes, without waiting for the reply; a letter that cannot leave stays typed. A blank
+    /// text is refused.
     Q_INVOKABLE void send(const QString &text);
 
 protected:

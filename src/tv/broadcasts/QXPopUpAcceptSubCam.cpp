@@ -22,8 +22,9 @@ void QXPopUpAcceptSubCam::accept()
         {8, text("cant_accommodate_more_cameras"_key)},
         {{12, 13}, guest},
     };
-    QX::app().connector().call("addSubCam", onAddSubCam, user()->id());
-    closeCurrent();
+    const bool isSent = QX::app().connector().call("addSubCam", onAddSubCam, user()->id());
+    if (isSent)
+        closeCurrent();
 }
 
 void QXPopUpAcceptSubCam::ignore()

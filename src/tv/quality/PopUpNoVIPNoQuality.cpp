@@ -16,9 +16,10 @@ PopUpNoVIPNoQuality::PopUpNoVIPNoQuality()
 
 void PopUpNoVIPNoQuality::buy()
 {
-    QX::app().popuper().hideAll();
-    QX::app().connector().call(
+    const bool isSent = QX::app().connector().call(
         "buyVIP", [](const Value &code) { QX::app().onBuyVIP(code.toInt()); }, monthOfVIP);
+    if (isSent)
+        QX::app().popuper().hideAll();
 }
 
 #include "moc_PopUpNoVIPNoQuality.cpp"

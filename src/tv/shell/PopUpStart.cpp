@@ -18,8 +18,9 @@ void PopUpStart::confirm()
         QX::app().showSystemPopUp(Str::direct("you_must_accept_agreement"_key));
         return;
     }
-    hide();
-    QX::app().connector().call("acceptOffer");
+    const bool isSent = QX::app().connector().call("acceptOffer");
+    if (isSent)
+        hide();
 }
 
 void PopUpStart::created()
