@@ -101,6 +101,13 @@ TEST_F(BanTest, AnAdministratorMarksTheCameraAndChoosesTheCloneSetting)
     EXPECT_TRUE(popup.isCamVirtual());
     EXPECT_EQ(server().count("setNoClone"), 0);
 
+    server().end();
+    window().tap(notice("not_clone"_key));
+    window().tap(notice("clone"_key));
+    EXPECT_EQ(window().property("cloneChoice", "currentIndex"), 2);
+    advance(5s);
+    server().accept();
+
     window().tap(notice("not_clone"_key));
     window().tap(notice("clone"_key));
     EXPECT_EQ(server().last("setNoClone").arguments, Value::list({boris->id(), 1}));

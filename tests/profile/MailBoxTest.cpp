@@ -123,4 +123,16 @@ TEST_F(MailBoxTest, AFingerDeletesALetterWithoutOpeningIt)
     EXPECT_FALSE(window().shows(notice("you_have_no_messages"_key)));
 }
 
+TEST_F(MailBoxTest, ARequestThatCannotLeaveLeavesTheBoxAsItWas)
+{
+    server().reply("getNewMails", twoLetters);
+    server().end();
+    window().tap("showAll");
+    EXPECT_TRUE(window().find("showAll"));
+    EXPECT_EQ(box().state(), BoxMails::Normal);
+
+    window().tap("delete:new", Pointer::Touch);
+    EXPECT_EQ(ids(), (QStringList{"new", "old"}));
+}
+
 } // namespace

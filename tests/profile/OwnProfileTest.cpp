@@ -127,6 +127,12 @@ TEST_F(OwnProfileTest, TheSexChangesAtOnce)
     server().send("updateUser", records::ownUser("Алиса", {{"sex", true}}));
     EXPECT_EQ(window().property("female", "checked"), true);
     EXPECT_EQ(server().count("setSex"), 2);
+
+    server().end();
+    window().tap("male");
+    EXPECT_TRUE(me().sex());
+    EXPECT_EQ(window().property("female", "checked"), true);
+    EXPECT_EQ(window().property("male", "checked"), false);
 }
 
 TEST_F(OwnProfileTest, TheSessionIdCannotChangeTheEditorsAddress)
@@ -175,6 +181,10 @@ TEST_F(OwnProfileTest, APhotoIsPostedAndItsResultAlwaysReported)
         EXPECT_EQ(server().last("addPhoto").arguments, Value::list({result}));
     }
     EXPECT_EQ(shown(), notice("photo_size_is_too_big"_key));
+
+    server().end();
+    photo.finish("photo8");
+    EXPECT_EQ(me().photo(), "photo7");
 }
 
 TEST_F(OwnProfileTest, TheAvatarLeadsToTheOwnChannel)

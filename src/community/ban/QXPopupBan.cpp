@@ -121,7 +121,9 @@ void QXPopupBan::markCameraVirtual(bool isVirtual)
 
 void QXPopupBan::setNoClone(int choice)
 {
-    QX::app().connector().call("setNoClone", {{1, noAdmin}}, user()->id(), choice);
+    const bool isSent = QX::app().connector().call("setNoClone", {{1, noAdmin}}, user()->id(), choice);
+    if (!isSent)
+        Q_EMIT user()->isNoCloneChanged(); // puts back the drop-down that the tap moved
 }
 
 void QXPopupBan::setShowInList(int choice)

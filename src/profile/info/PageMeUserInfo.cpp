@@ -52,8 +52,12 @@ int PageMeUserInfo::nickMaxLength()
 
 void PageMeUserInfo::chooseSex(bool female)
 {
-    QX::app().connector().call("setSex", {}, female);
-    QX::app().me().setSex(female);
+    QXUserMe &me = QX::app().me();
+    const bool isSent = QX::app().connector().call("setSex", {}, female);
+    if (isSent)
+        me.setSex(female);
+    else
+        Q_EMIT me.sexChanged(); // puts back the radio button that the tap moved
 }
 
 void PageMeUserInfo::openProfileEditor()

@@ -44,7 +44,7 @@ void PhotoUpload::finish(const QString &result)
     QX &app = QX::app();
     if (result == u"error")
         app.showSystemPopUp(Str::getBase("photo_size_is_too_big"_key));
-    else
+    const bool isSent = app.connector().call("addPhoto", {}, result);
+    if (isSent && result != u"error")
         app.me().setPhoto(result);
-    app.connector().call("addPhoto", {}, result);
 }

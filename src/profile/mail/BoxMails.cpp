@@ -8,9 +8,11 @@
 
 void BoxMails::showAll()
 {
+    const bool isSent = QX::app().connector().call("getMails", reply::ifAlive(this, &BoxMails::onGetMails));
+    if (!isSent)
+        return;
     setState(Loading);
     setLoadAll(true);
-    QX::app().connector().call("getMails", reply::ifAlive(this, &BoxMails::onGetMails));
 }
 
 void BoxMails::open(QXMailModel *mail)
@@ -27,7 +29,9 @@ void BoxMails::open(QXMailModel *mail)
 
 void BoxMails::remove(const QString &mailId)
 {
-    QX::app().connector().call("removeMail", {}, mailId);
+    const bool isSent = QX::app().connector().call("removeMail", {}, mailId);
+    if (!isSent)
+        return;
     for (int row = m_provider.count() - 1; row >= 0; --row) {
         if (m_provider.at(row)->id() == mailId) {
             m_provider.removeAt(row);

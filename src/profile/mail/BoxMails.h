@@ -30,7 +30,7 @@ public:
     Q_INVOKABLE void showAll();
     /// Marks the letter read and shows it.
     Q_INVOKABLE static void open(QXMailModel *mail);
-    /// Takes the letter off the list without waiting for the server.
+    /// Takes the letter off the list without waiting for the server, once the request has left.
     Q_INVOKABLE void remove(const QString &mailId);
     /// Puts a letter that has just arrived on top, whatever its time.
     void addMail(std::shared_ptr<QXMailModel> mail);
