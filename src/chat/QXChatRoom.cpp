@@ -30,10 +30,12 @@ bool mayDelete(const QXChatMessage &message)
 RichLink deleteLink(const QString &roomId, const QString &paragraphId)
 {
     auto requestOnce = [roomId, paragraphId, isRequested = std::make_shared<bool>(false)] {
-        if (std::exchange(*isRequested, true))
+        if (*isRequested)
             return;
-        QX::app().connector().call("removeMessage", {{1, reply::noAdmin}, {2, reply::text("remove_message_error"_key)}},
-                                   roomId, paragraphId);
+        // A request that cannot leave leaves the link to be tapped again.
+        const bool isSent = QX::app().connector().call(
+            "removeMessage", {{1, reply::noAdmin}, {2, reply::text("remove_message_error"_key)}}, roomId, paragraphId);
+        *isRequested = isSent;
     };
     // Held to the line's last word, so that it never wraps onto a line of its own.
     return {{{u"\u00A0\u02DF"_s, ChatColors::link}}, std::move(requestOnce)};

@@ -108,6 +108,14 @@ TEST_F(RoomTest, TheDeleteLinkAsksOnceAndTellsOfARefusal)
         EXPECT_EQ(shown(), outcome);
     }
     EXPECT_EQ(server().count("removeMessage"), replies.size());
+
+    say("-1", "while down", {{"time", 1'709'629'620'124}});
+    server().end();
+    tapLink(lastLine());
+    advance(5s);
+    server().accept();
+    tapLink(lastLine());
+    EXPECT_EQ(server().last("removeMessage").arguments, Value::list({"-1", "1709629620124"}));
 }
 
 TEST_F(RoomTest, ARemovedLineLeavesANoticeInItsPlaceOnce)

@@ -123,6 +123,14 @@ TEST_F(EmailLoginTest, ARegistrationWithAMarkSendsNothing)
     EXPECT_EQ(popup->state(), PopUpReg::Normal);
 }
 
+TEST_F(EmailLoginTest, AKeyThatCannotBeAskedForLeavesTheFormAsItWas)
+{
+    const auto popup = openFilledRegistration();
+    server().end();
+    popup->sendSecretKey();
+    EXPECT_EQ(popup->state(), PopUpReg::Normal);
+}
+
 TEST_F(EmailLoginTest, ARefusedRegistrationMarksItsCause)
 {
     const auto popup = openFilledRegistration();

@@ -26,8 +26,9 @@ void PopUpReg::sendSecretKey()
 {
     if (!check())
         return;
-    QX::app().connector().call("sendSecretKey", {}, inputEmail(), loginKey());
-    setState(Full);
+    const bool isSent = QX::app().connector().call("sendSecretKey", {}, inputEmail(), loginKey());
+    if (isSent)
+        setState(Full);
 }
 
 void PopUpReg::reg()

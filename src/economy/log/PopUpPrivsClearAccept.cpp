@@ -7,8 +7,8 @@ using namespace reply;
 
 void PopUpPrivsClearAccept::clear()
 {
-    setBusy(true);
-    QX::app().connector().call("clearPrivs", {{always, closes(this)}, {1, noCoins}});
+    const bool isSent = QX::app().connector().call("clearPrivs", {{always, closes(this)}, {1, noCoins}});
+    setBusy(isSent);
 }
 
 #include "moc_PopUpPrivsClearAccept.cpp"

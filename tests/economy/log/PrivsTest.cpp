@@ -78,6 +78,15 @@ TEST_F(PrivsTest, ARefusalShowsTheNoCoinsPopupAndALateReplyClosesNothing)
     EXPECT_EQ(shown(), noCoinsNotice());
 }
 
+TEST_F(PrivsTest, AClearingThatCannotLeaveLeavesItsButtonUsable)
+{
+    const auto confirmation = popuper().open<PopUpPrivsClearAccept>();
+    server().end();
+    confirmation->clear();
+    EXPECT_FALSE(confirmation->busy());
+    EXPECT_EQ(shown(), "PopUpPrivsClearAccept");
+}
+
 TEST_F(PrivsTest, AnOlderAnswerDoesNotReplaceANewerOne)
 {
     open<PopUpPrivs>();
