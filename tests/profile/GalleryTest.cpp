@@ -53,7 +53,9 @@ TEST_F(ProfileGallery, Mail)
     showInGallery("profile-read-letter", [&] {
         openBox();
         window().tap("Вечером на Первом");
-        server().reply("getMailBody", "Собираемся в восемь на *c1*, будет финал сезона. Приходи и зови своих *smile*");
+        server().reply(
+            "getMailBody",
+            "Собираемся в восемь на *c1*, будет финал сезона.\nПриходи и зови своих *smile*\n\nВторой тайм в девять.");
     });
     showInGallery("profile-write-letter", [] { showWithUser<QXPopUpWriteMail>(user(longNick)); });
 }

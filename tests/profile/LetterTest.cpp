@@ -89,16 +89,17 @@ TEST_F(LetterTest, RefusalsAreShownAfterThePopupHasGone)
     }
 }
 
-TEST_F(LetterTest, TheBodyIsOnePlainParagraphAndTheReplyWaitsForIt)
+TEST_F(LetterTest, TheBodyIsOnePlainParagraphThatKeepsItsLinesAndTheReplyWaitsForIt)
 {
     QXpopUpReadMail &reader = read();
     EXPECT_EQ(server().last("getMailBody").arguments, Value::list({"m1"}));
     EXPECT_FALSE(window().find("input"));
     EXPECT_FALSE(window().find("sendBut"));
 
-    server().reply("getMailBody", "<b>Раз</b>\nдва");
-    EXPECT_EQ(reader.mail()->message(), "<b>Раз</b>\nдва");
-    EXPECT_EQ(reader.body()->plainLines(), QStringList{" <b>Раз</b>два"});
+    const QString body = u"<b>Раз</b>\nдва\r\nтри\tчетыре\u2029\rпять"_s;
+    server().reply("getMailBody", body);
+    EXPECT_EQ(reader.mail()->message(), body);
+    EXPECT_EQ(reader.body()->plainLines(), QStringList{u" <b>Раз</b>\u2028два\u2028тричетыре\u2028\u2028пять"_s});
     EXPECT_TRUE(window().find("input"));
 
     QXpopUpReadMail &withoutBody = read();

@@ -2,9 +2,38 @@
 
 #include "chat/QXChatMessage.h"
 #include "chat/QXChatRoom.h"
+#include "chat/rendering/ChatColors.h"
 #include "chat/smiles/ChatReplacer.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A chat line drops line breaks, so each line of the letter is drawn as a chat line of its own, and the lines are
+/// joined in one paragraph by breaks that the paragraph keeps. A line after a break starts where a wrapped one does,
+/// without the blank that opens a chat line.
+RichParagraph paragraphOf(const QString &body)
+{
+    static const QRegularExpression lineEnd(u"\r\n|[\n\v\f\r\u0085\u2028\u2029]"_s);
+    RichParagraph paragraph;
+    for (const QString &line : body.split(lineEnd)) {
+        std::vector<RichElement> elements = QXChatRoom::getParagraphFromMessage(QXChatMessage(nullptr, line)).elements;
+        if (!paragraph.elements.empty()) {
+            paragraph.addSpan(QString(QChar::LineSeparator), ChatColors::text);
+            if (auto *opening = elements.empty() ? nullptr : std::get_if<RichSpan>(&elements.front());
+                opening && opening->text.startsWith(u' '))
+                opening->text.remove(0, 1);
+        }
+        std::ranges::move(elements, std::back_inserter(paragraph.elements));
+    }
+    return paragraph;
+}
+
+} // namespace
 
 QXpopUpReadMail::QXpopUpReadMail()
     : m_mail(QXMailModel::createFromFMS({}))
@@ -29,7 +58,7 @@ QString QXpopUpReadMail::bodyOf(const QString &text) const
 void QXpopUpReadMail::onGetMailBody(const Value &result)
 {
     mail()->setMessage(result.toText());
-    m_body.assign({QXChatRoom::getParagraphFromMessage(QXChatMessage(nullptr, mail()->message()))});
+    m_body.assign({paragraphOf(mail()->message())});
     setState(Long);
 }
 
