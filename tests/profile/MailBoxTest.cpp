@@ -106,6 +106,24 @@ TEST_F(MailBoxTest, OpeningALetterLowersTheUnreadCountOnceAndNeverBelowZero)
     EXPECT_EQ(countAfterOpening("<b>Новое</b>"), 0);
 }
 
+TEST_F(MailBoxTest, TheNewCountLeavesOutReadLettersAndTheUsersOwn)
+{
+    const auto newCount = [](int count) { return notice("mail_new_count"_key).arg(count); };
+    server().reply("getNewMails", Value(twoLetters).set("seen", letter("Прочитанное", 500, {{"isRead", true}})));
+    EXPECT_TRUE(window().shows(newCount(2)));
+
+    window().tap("Старое");
+    popuper().hide();
+    server().send("onAddMail", letter("Мой ответ", 3000, {{"isMe", true}}), 1, "reply");
+    EXPECT_TRUE(window().shows(newCount(1)));
+    window().tap("delete:new", Pointer::Touch);
+    EXPECT_TRUE(window().shows(newCount(0)));
+
+    window().tap("showAll");
+    server().reply("getMails", twoLetters);
+    EXPECT_TRUE(window().shows(notice("mail_all_count"_key).arg(2)));
+}
+
 TEST_F(MailBoxTest, AFingerDeletesALetterWithoutOpeningIt)
 {
     me().setMailCount(2);

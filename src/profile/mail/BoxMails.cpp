@@ -36,6 +36,7 @@ void BoxMails::remove(const QString &mailId)
         if (m_provider.at(row)->id() == mailId) {
             m_provider.removeAt(row);
             setNumMails(numMails() - 1);
+            countUnread();
             return;
         }
     }
@@ -43,7 +44,9 @@ void BoxMails::remove(const QString &mailId)
 
 void BoxMails::addMail(std::shared_ptr<QXMailModel> mail)
 {
+    follow(*mail);
     m_provider.insert(0, std::move(mail));
+    countUnread();
     if (state() == Empty)
         setState(Normal);
 }
@@ -70,12 +73,27 @@ void BoxMails::onGetMails(const Value &records)
 void BoxMails::list(const Value &records)
 {
     std::vector<std::shared_ptr<QXMailModel>> mails;
-    for (const Value::Entry &entry : records.entries())
+    for (const Value::Entry &entry : records.entries()) {
         mails.push_back(QXMailModel::createFromFMS(entry.value, entry.key));
+        follow(*mails.back());
+    }
     std::stable_sort(mails.begin(), mails.end(),
                      [](const auto &a, const auto &b) { return a->timestamp() > b->timestamp(); });
     m_provider.assign(std::move(mails));
+    countUnread();
     setState(m_provider.count() == 0 ? Empty : Normal);
+}
+
+void BoxMails::follow(const QXMailModel &mail)
+{
+    connect(&mail, &QXMailModel::isReadChanged, this, &BoxMails::countUnread);
+    connect(&mail, &QXMailModel::isMeChanged, this, &BoxMails::countUnread);
+}
+
+void BoxMails::countUnread()
+{
+    setUnread(int(
+        std::ranges::count_if(m_provider.rows(), [](const auto &mail) { return !mail->isRead() && !mail->isMe(); })));
 }
 
 #include "moc_BoxMails.cpp"

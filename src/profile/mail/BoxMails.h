@@ -22,6 +22,8 @@ public:
     OBSERVABLE(bool, loadAll, setLoadAll)
     /// The letters that the full list came with, less those deleted here.
     OBSERVABLE(int, numMails, setNumMails)
+    /// The listed letters from others that are still unread.
+    OBSERVABLE(int, unread, setUnread)
     Q_PROPERTY(SharedListModel *provider READ provider CONSTANT)
 
 public:
@@ -44,6 +46,8 @@ private:
     void onGetNewMails(const Value &records);
     void onGetMails(const Value &records);
     void list(const Value &records);
+    void follow(const QXMailModel &mail);
+    void countUnread();
 
     SharedList<QXMailModel> m_provider{this};
 };

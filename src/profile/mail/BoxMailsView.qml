@@ -27,7 +27,7 @@ Item {
             Layout.minimumHeight: showAll.implicitHeight
 
             LineLabel {
-                text: (root.page.loadAll ? qsTrId("mail_all_count") : qsTrId("mail_new_count")).arg(list.count)
+                text: root.page.loadAll ? qsTrId("mail_all_count").arg(list.count) : qsTrId("mail_new_count").arg(root.page.unread)
                 styleName: StyleName.baseTextPassiv
             }
 
