@@ -32,7 +32,9 @@ TEST_F(BailTest, ARefusalCoversThePopupAndASuccessClosesItWithALine)
     expectOutcomes("unban", [this] { openBail().buy(); },
                    {{1, notice("member_is_free_already"_key)},
                     {2, noCoinsNotice()},
-                    {3, notice("it_is_unable_to_deposit_a_pledge_for_yourself"_key)}});
+                    {3, notice("it_is_unable_to_deposit_a_pledge_for_yourself"_key)},
+                    {8, guestNotice()},
+                    {9, guestNotice()}});
     EXPECT_TRUE(shownLines().isEmpty());
 
     popuper().hide();

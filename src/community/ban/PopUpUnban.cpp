@@ -33,6 +33,7 @@ void PopUpUnban::buy()
         {1, text("member_is_free_already"_key)},
         {2, noCoins},
         {3, text("it_is_unable_to_deposit_a_pledge_for_yourself"_key)},
+        {{8, 9}, guest},
         {otherwise, closes(this), keep(this, &PopUpUnban::announceBail)},
     };
     QX::app().connector().call("unban", onUnban, user()->id());
