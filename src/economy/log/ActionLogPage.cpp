@@ -14,10 +14,10 @@ ActionLogPage::ActionLogPage(QXUserPtr user, QString logType, ActionTable replac
 QStringList ActionLogPage::idsIn(const QString &line) const
 {
     QStringList ids;
-    for (const QStringView word : line.tokenize(u' ')) {
+    LogText::forEachWord(line, [&ids](QStringView word, QChar) {
         if (const auto reference = LogText::reference(word))
             ids.append(reference->id.toString());
-    }
+    });
     return ids;
 }
 

@@ -30,16 +30,17 @@ void LogLine::addText(QStringView text, QRgb color)
             m_paragraph.addSpan(m_replacer.decodeActions(std::exchange(pending, {})), color);
     };
 
-    for (const QStringView word : text.tokenize(u' ')) {
+    LogText::forEachWord(text, [&](QStringView word, QChar separator) {
         const std::optional<LogText::Reference> reference = LogText::reference(word);
         if (const QXUserPtr user = reference ? m_users.value(reference->id.toString()) : nullptr) {
             flush();
             QXChatRoom::addNick(m_paragraph, *user);
             pending = afterNick(reference->tail);
+            pending.back() = separator;
         } else {
-            pending.append(word).append(u' ');
+            pending.append(word).append(separator);
         }
-    }
+    });
     flush();
 }
 

@@ -100,15 +100,16 @@ TEST_F(ActionLogTest, ABrokenLineShowsWhatItHas)
                             });
 }
 
-TEST_F(ActionLogTest, AReferenceIsAWholeWordOfAKnownUser)
+TEST_F(ActionLogTest, AReferenceIsAWholeWordOrFieldOfAKnownUser)
 {
     expectDrawings("money", {
                                 {"to @b, ok", "to [Борис], ok "},
                                 {"@b", "[Борис] "},
-                                {"x\t@b", "x\t@b "},
-                                {"x\t@v u.nobody u.", "x\t@v u.nobody u. "},
+                                {"x\t@b,\tok", "x\t[Борис],\tok "},
+                                {"x\t\t@v u.nobody u.", "x\t\t[Вера] u.nobody u. "},
                             });
-    EXPECT_EQ(server().last("getChatUsers").arguments[0], Value::record({{boris, true}, {"nobody", true}, {"", true}}));
+    EXPECT_EQ(server().last("getChatUsers").arguments[0],
+              Value::record({{boris, true}, {vera, true}, {"nobody", true}, {"", true}}));
 }
 
 TEST_F(ActionLogTest, RealsAndPayoutLines)
@@ -128,10 +129,11 @@ TEST_F(ActionLogTest, TheLoginLogAsksOnlyForWellFormedIds)
     const QString capitals = "u." + QString(32, u'A');
     expectDrawings("logins", {
                                  {"T\t10.0.0.1 {1} @b", "D \t10.0.0.1 вход как клон пользователя  [Борис]  "},
-                                 {"T\t@b u.abc " + capitals, "D \t@b u.abc " + capitals + " "},
+                                 {"T\t@b u.abc " + capitals, "D \t[Борис]  u.abc " + capitals + " "},
+                                 {"T\tIP\t@v\tok", "D \tIP\t[Вера] \tok "},
                                  {"T", "D \t "},
                              });
-    EXPECT_EQ(server().last("getChatUsers").arguments[0], Value::record({{boris, true}}));
+    EXPECT_EQ(server().last("getChatUsers").arguments[0], Value::record({{boris, true}, {vera, true}}));
 }
 
 TEST_F(ActionLogTest, TagsComeBeforePhrasesAndLongerPhrasesBeforeShorter)
@@ -188,7 +190,7 @@ TEST_F(ActionLogTest, Gallery)
                    "4500\t20\t1500\t3\t\tprize win me queen\t4000"});
     show("reals", {"{4} @b\t1700\t1700", "{5}\t-200\t1500"});
     show("realsOut", {"Выплату подтвердил @b"});
-    show("logins", {"192.0.2.17", "198.51.100.9 {1} @v"});
+    show("logins", {"192.0.2.17", "198.51.100.9 {1} @v", "203.0.113.5\t@b"});
     showInGallery("log-loading", [this] { open<PopUpLog>(); });
 }
 
