@@ -46,7 +46,7 @@ Card {
 
     ValueRow {
         Layout.topMargin: Theme.spacingSmall
-        label: qsTrId("ban_camera_name").arg(root.popup.camName).trim()
+        label: qsTrId("ban_camera_name").arg(OutsideText.isolated(root.popup.camName)).trim()
         value: root.popup.isCamVirtual ? qsTrId("ban_camera_is_virtual") : qsTrId("ban_camera_is_real")
         valueStyle: root.popup.isCamVirtual ? StyleName.baseTextYellow : StyleName.base
     }

@@ -14,7 +14,7 @@ QXPopupSkin {
 
     SubjectCard {
         picture: root.effect?.icon ?? "magic"
-        text: root.effect ? qsTrId("effects_clear_hint").arg(root.effect.title) : qsTrId("you_are_not_enchanted")
+        text: root.effect ? qsTrId("effects_clear_hint").arg(OutsideText.isolated(root.effect.title)) : qsTrId("you_are_not_enchanted")
     }
 
     buttons: [

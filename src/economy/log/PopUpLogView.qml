@@ -8,7 +8,7 @@ QXPopupSkin {
 
     required property PopUpLog popup
 
-    title: `${qsTrId("logs_title")}: ${popup.user.nick}`
+    title: `${qsTrId("logs_title")}: ${OutsideText.isolated(popup.user.nick)}`
     maximumWidth: parent.width || Screen.width
     fill: true
     lit: true

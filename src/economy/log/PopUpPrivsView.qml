@@ -8,7 +8,7 @@ QXPopupSkin {
 
     required property PopUpPrivs popup
 
-    title: `${qsTrId("privs_title")}: ${popup.user.nick}`
+    title: `${qsTrId("privs_title")}: ${OutsideText.isolated(popup.user.nick)}`
     maximumWidth: parent.width || Screen.width
     fill: true
     padding: Theme.spacingLarge

@@ -1,6 +1,7 @@
 #include "ui/richtext/RichBlock.h"
 
 #include "ui/richtext/ReadableColors.h"
+#include "utils/BidiIsolation.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -128,7 +129,13 @@ void RichBlock::write(const RichSpan &span, QTextCursor &cursor, const QColor &g
             m_backings.push_back({{cursor.positionInBlock(), cursor.positionInBlock()}, *backing});
         m_openBacking = backing;
     }
-    cursor.insertText(withoutBlockBreaks(span.text), formatOf(span));
+    // Most spans are outside text, which must not reorder the rest of the line. The font lacks the isolating marks,
+    // and the font that has them must not make the line taller.
+    QTextCharFormat markFormat;
+    markFormat.setProperty(QTextFormat::FontPixelSize, 1);
+    cursor.insertText(BidiIsolation::opening, markFormat);
+    cursor.insertText(BidiIsolation::balanced(withoutBlockBreaks(span.text)), formatOf(span));
+    cursor.insertText(BidiIsolation::closing, markFormat);
     if (backing)
         m_backings.back().range.end = cursor.positionInBlock();
 }
@@ -159,9 +166,13 @@ void RichBlock::carryOverLabel(QTextLine &line) const
 
 RichBlock::Range RichBlock::trimmed(Range range) const
 {
-    while (range.begin < range.end && m_text[range.begin].isSpace())
+    // The marks that isolate each span show nothing either.
+    const auto isBlank = [this](int position) {
+        return m_text[position].isSpace() || m_text[position].category() == QChar::Other_Format;
+    };
+    while (range.begin < range.end && isBlank(range.begin))
         ++range.begin;
-    while (range.begin < range.end && m_text[range.end - 1].isSpace())
+    while (range.begin < range.end && isBlank(range.end - 1))
         --range.end;
     return range;
 }

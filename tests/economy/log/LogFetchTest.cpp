@@ -16,6 +16,12 @@ TEST_F(LogFetchTest, TheTicketIsPostedToTheCollector)
     EXPECT_EQ(request.form, (Http::Form{{"user", boris}, {"expires", stamp}}));
 }
 
+TEST_F(LogFetchTest, TheTitleKeepsTheOwnersDirectionMarksToTheNick)
+{
+    open<PopUpLog>({}, user(u"\u202Eevil"_s));
+    EXPECT_TRUE(window().shows(u"%1: \u2068\u202Eevil\u202C\u2069"_s.arg(notice("logs_title"_key))));
+}
+
 TEST_F(LogFetchTest, TheAnswerIsCutIntoLines)
 {
     const std::pair<QByteArray, QStringList> cases[] = {

@@ -81,7 +81,7 @@ TEST(RichDocument, ParagraphsComeAndGoWithoutLayingTheOthersOutAgain)
     document.block(flow.append(line("fourth"))).layOut(200);
     document.sweep();
 
-    EXPECT_EQ(kept.document()->toRawText(), u"second\u2028half\u2029fourth\u2029"_s);
+    EXPECT_EQ(kept.document()->toRawText(), u"\u2068second\u2028half\u2069\u2029\u2068fourth\u2069\u2029"_s);
     EXPECT_EQ(kept.layout()->lineCount(), 2);
 }
 
@@ -107,13 +107,46 @@ TEST(RichDocument, ALabelStaysOnTheLineOfItsWordAtAnyWidth)
     RichBlock &block = document.block(flow.append({{RichSpan{"a prize of "}, coin, RichSpan{" +4000 "}}}));
     const QTextLayout &layout = *block.textBlock().layout();
     const int label = int(block.textBlock().text().indexOf(QChar::ObjectReplacementCharacter));
+    const int labelled = int(block.textBlock().text().indexOf(u'+'));
 
     for (int width = 100; width < 200; ++width) {
         block.layOut(width);
-        ASSERT_EQ(layout.lineForTextPosition(label).lineNumber(), layout.lineForTextPosition(label + 2).lineNumber())
+        ASSERT_EQ(layout.lineForTextPosition(label).lineNumber(), layout.lineForTextPosition(labelled).lineNumber())
             << width;
     }
     EXPECT_EQ(layout.lineCount(), 1);
+}
+
+TEST(RichDocument, OutsideTextReordersOnlyItself)
+{
+    RichFlow flow;
+    RichDocument document;
+    QFont font(u"Roboto"_s);
+    font.setPixelSize(14);
+    document.setStyle(font, Qt::black);
+    RichBlock &block = document.block(
+        flow.append({{RichLink{{{u"\u202Eevil"_s, 0x00CCFF}}},
+                      RichSpan{u"\u2067 says\u2069\u2069\u202C hello"_s, 0xFFFFFF}, RichSpan{" and bye", 0xFFFFFF}}}));
+    block.layOut(400);
+    const QString text = block.textBlock().text();
+    const QTextLine line = block.textBlock().layout()->lineAt(0);
+    // Where the cursor stands between the first two letters of the word's first occurrence.
+    const auto x = [&](const QString &word) { return line.cursorToX(int(text.indexOf(word)) + 1); };
+
+    EXPECT_GT(x("evil"), x("vil")) << "the nick keeps its own order";
+    EXPECT_LT(x("evil"), x("says"));
+    EXPECT_LT(x("says"), x("hello"));
+    EXPECT_LT(x("hello"), x("and"));
+    EXPECT_LT(x("and"), x("bye"));
+
+    // The marks that isolate each span come from another font, which must not make a line taller.
+    RichBlock &plain = document.block(flow.append({{RichLink{{{"Борис", 0x00CCFF}}}, RichSpan{" says", 0xFFFFFF}}}));
+    plain.layOut(400);
+    QTextLayout reference(u"Борис says"_s, font);
+    reference.beginLayout();
+    reference.createLine();
+    reference.endLayout();
+    EXPECT_EQ(plain.textBlock().layout()->lineAt(0).height(), reference.lineAt(0).height());
 }
 
 } // namespace
