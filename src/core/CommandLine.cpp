@@ -21,15 +21,6 @@ std::optional<QString> asHostAndPort(const QString &text)
     return text;
 }
 
-std::optional<QString> asBaseAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    const bool isWeb = url.scheme() == u"http" || url.scheme() == u"https";
-    if (!url.isValid() || !isWeb || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
-        return std::nullopt;
-    return text.endsWith(u'/') ? text : text + u'/';
-}
-
 std::optional<QString> asText(const QString &text)
 {
     return text;
@@ -45,10 +36,12 @@ struct Option {
 
 constexpr std::array options{
     Option{"chat-server", "HOST[:PORT]", "The chat server.", &PreloaderConfig::chatServer, asHostAndPort},
-    Option{"account-site", "URL", "The site that signs users in.", &PreloaderConfig::dorveskSiteUrl, asBaseAddress},
+    Option{"account-site", "URL", "The site that signs users in.", &PreloaderConfig::dorveskSiteUrl,
+           PreloaderConfig::baseAddress},
     Option{"channel-site", "URL", "The site with the channels' pictures.", &PreloaderConfig::channelSiteUrl,
-           asBaseAddress},
-    Option{"log-collector", "URL", "The site that keeps the logs.", &PreloaderConfig::logCollectorUrl, asBaseAddress},
+           PreloaderConfig::baseAddress},
+    Option{"log-collector", "URL", "The site that keeps the logs.", &PreloaderConfig::logCollectorUrl,
+           PreloaderConfig::baseAddress},
     Option{"host-page", "URL", "The service's page at the host social network.", &PreloaderConfig::hostPageUrl, asText},
     Option{"accounts-helper", "PROGRAM", "The program that lists the device's accounts and their tokens.",
            &PreloaderConfig::accountsHelper, asText},

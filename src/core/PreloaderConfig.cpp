@@ -3,6 +3,8 @@
 #include "core/BuildValues.h"
 #include "platform/LocaleIDs.h"
 
+#include <QUrl>
+
 using namespace Qt::StringLiterals;
 
 PreloaderConfig PreloaderConfig::ofBuild(const QString &language)
@@ -18,6 +20,23 @@ PreloaderConfig PreloaderConfig::ofBuild(const QString &language)
         .accountsHelper = BuildValues::accountsHelper,
         .mode = {},
     };
+}
+
+std::optional<QString> PreloaderConfig::baseAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const bool isWeb = url.scheme() == u"http" || url.scheme() == u"https";
+    if (!url.isValid() || !isWeb || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        return std::nullopt;
+    return text.endsWith(u'/') ? text : text + u'/';
+}
+
+PreloaderConfig PreloaderConfig::withBaseAddresses() const
+{
+    PreloaderConfig config = *this;
+    for (QString *address : {&config.dorveskSiteUrl, &config.channelSiteUrl, &config.logCollectorUrl})
+        *address = baseAddress(*address).value_or(*address);
+    return config;
 }
 
 QString PreloaderConfig::chatAddress() const

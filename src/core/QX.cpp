@@ -88,11 +88,11 @@ QX::Registration::~Registration()
     theApp = nullptr;
 }
 
-QX::QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory makeConnection,
+QX::QX(Platform &platform, const PreloaderConfig &preloaderConfig, ConnectionFactory makeConnection,
        std::unique_ptr<AccountsExtensions> accounts)
     : m_platform(platform)
     , m_makeConnection(std::move(makeConnection))
-    , m_preloaderConfig(std::make_unique<PreloaderConfig>(std::move(preloaderConfig)))
+    , m_preloaderConfig(std::make_unique<PreloaderConfig>(preloaderConfig.withBaseAddresses()))
     , m_config(std::make_unique<QXConfig>())
     , m_connector(std::make_unique<QXTranslator>(m_makeConnection()))
     , m_api(std::make_unique<QXApiProxy>())

@@ -87,7 +87,7 @@ private:
 
 public:
     /// Builds what it owns, in the order of the members below. Their constructors may use those built before them.
-    QX(Platform &platform, PreloaderConfig preloaderConfig, ConnectionFactory makeConnection,
+    QX(Platform &platform, const PreloaderConfig &preloaderConfig, ConnectionFactory makeConnection,
        std::unique_ptr<AccountsExtensions> accounts);
     ~QX() override;
 

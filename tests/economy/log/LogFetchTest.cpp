@@ -5,15 +5,19 @@ namespace {
 
 using LogFetchTest = LogTest;
 
-TEST_F(LogFetchTest, TheTicketIsPostedToTheCollector)
+TEST_F(LogFetchTest, TheTicketIsPostedToTheCollectorWhoseAddressIsAFolderWithOrWithoutItsSlash)
 {
-    app().getLog(boris, "logins", [](const QStringList &) {});
-    EXPECT_EQ(server().last("getLogSig").arguments, Value::list({boris, "logins"}));
+    for (const QString &collector : {u"http://logs.test/"_s, u"http://logs.test"_s}) {
+        launchConfig.logCollectorUrl = collector;
+        restart();
+        app().getLog(boris, "logins", [](const QStringList &) {});
+        EXPECT_EQ(server().last("getLogSig").arguments, Value::list({boris, "logins"}));
 
-    server().reply("getLogSig", Value::record({{"user", boris}, {"expires", 1'709'629'620'000}}));
-    const ScriptedHttp::Request &request = platform.http().requests.back();
-    EXPECT_EQ(request.url, QUrl("http://logs.test/get"));
-    EXPECT_EQ(request.form, (Http::Form{{"user", boris}, {"expires", stamp}}));
+        server().reply("getLogSig", Value::record({{"user", boris}, {"expires", 1'709'629'620'000}}));
+        const ScriptedHttp::Request &request = platform.http().requests.back();
+        EXPECT_EQ(request.url, QUrl("http://logs.test/get"));
+        EXPECT_EQ(request.form, (Http::Form{{"user", boris}, {"expires", stamp}}));
+    }
 }
 
 TEST_F(LogFetchTest, TheTitleKeepsTheOwnersDirectionMarksToTheNick)
