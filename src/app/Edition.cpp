@@ -6,6 +6,7 @@
 #include "media/FFmpeg.h"
 #include "platform/AccountsHelper.h"
 #include "platform/Clock.h"
+#include "platform/LocaleIDs.h"
 #include "platform/Platform.h"
 #include "rtmp/SocketConnection.h"
 
@@ -29,10 +30,17 @@ CommandLine readCommandLine(int argc, char *argv[], const QString &language)
     return CommandLine::parse(QCoreApplication::arguments(), PreloaderConfig::ofBuild(language));
 }
 
+/// The program's own name. It also names the folder of what the edition stores, so that the two editions, which
+/// count their starts and choose their quality apart, never share one.
+QString applicationNameOf(const QString &language)
+{
+    return language == LocaleIDs::UA ? u"vorlano-ua"_s : u"vorlano"_s;
+}
+
 int run(int argc, char *argv[], const PreloaderConfig &config)
 {
     const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(u"vorlano"_s);
+    QGuiApplication::setApplicationName(applicationNameOf(config.langDefaultCode));
 
     Platform platform;
     const auto makeConnection = [&platform] { return std::make_unique<rtmp::SocketConnection>(platform.clock()); };
