@@ -213,6 +213,7 @@ void QX::startApp()
     connect(&device, &Device::deactivated, this, &QX::onDeactivate);
     connect(&device, &Device::keyPressed, this, onDeviceKey);
     connect(&device, &Device::isLandscapeChanged, this, &QX::onOrientationChanged);
+    connect(&device, &Device::openFailed, this, [this] { showSystemPopUp(Str::getBase("link_cannot_be_opened"_key)); });
 }
 
 void QX::onActivate()

@@ -20,7 +20,12 @@ QWindow *Device::window() const
 bool Device::openAddress(const QUrl &url)
 {
     const QString scheme = url.scheme();
-    return url.isValid() && (scheme == "http"_L1 || scheme == "https"_L1 || scheme == "market"_L1) && openOutside(url);
+    if (!url.isValid() || (scheme != "http"_L1 && scheme != "https"_L1 && scheme != "market"_L1))
+        return false;
+    if (openOutside(url))
+        return true;
+    Q_EMIT openFailed();
+    return false;
 }
 
 #include "moc_Device.cpp"

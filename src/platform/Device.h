@@ -24,7 +24,8 @@ public:
     /// The screen's density, in the device-independent pixels that the views are laid out in.
     virtual double dotsPerInch() const = 0;
 
-    /// Opens an http, https or market address outside the application, and refuses any other.
+    /// Opens an http, https or market address outside the application, and refuses any other. When nothing outside
+    /// can open an address that it may open, `openFailed` tells so.
     bool openAddress(const QUrl &url);
 
 Q_SIGNALS:
@@ -34,6 +35,8 @@ Q_SIGNALS:
     void keyPressed(Device::Key key);
     /// One step of a zoom: `factor` is relative to the step before.
     void zoomed(double factor);
+    /// No browser, or nothing else, took an address to open.
+    void openFailed();
 
 protected:
     virtual bool openOutside(const QUrl &url) = 0;

@@ -139,4 +139,14 @@ TEST_F(NavigationTest, TheApplicationExitsAfter62SecondsInTheBackground)
     EXPECT_TRUE(platform.device().hasExited);
 }
 
+TEST_F(NavigationTest, AnAddressThatNoBrowserTakesIsExplained)
+{
+    platform.device().hasBrowser = false;
+    EXPECT_FALSE(platform.device().openAddress(QUrl("file:///bin/sh")));
+    EXPECT_EQ(shown(), "");
+
+    EXPECT_FALSE(platform.device().openAddress(QUrl("https://account.test/people/profile/")));
+    EXPECT_EQ(shown(), notice("link_cannot_be_opened"_key));
+}
+
 } // namespace

@@ -42,12 +42,15 @@ public:
     bool isKeptAwake = false;
     double density = 160;
     QList<QUrl> openedAddresses;
+    /// Like a device without a browser when false.
+    bool hasBrowser = true;
 
 private:
     bool openOutside(const QUrl &url) override
     {
-        openedAddresses.append(url);
-        return true;
+        if (hasBrowser)
+            openedAddresses.append(url);
+        return hasBrowser;
     }
 };
 
