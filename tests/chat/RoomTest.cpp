@@ -79,18 +79,21 @@ TEST_F(RoomTest, TheDeleteMarksOwnTextHoldsItToTheLastWordAtEveryWidth)
 {
     signInAsAdmin();
     say("-1", u"слово слово слово слово слово слово слово"_s);
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    // On black neither the words nor the mark need a backing, so only the mark's own text lies between them.
-    RichBlock block(room->flow().paragraphs().back(), cursor, Qt::black);
-    const QString text = block.textBlock().text();
-    const int mark = int(text.size()) - 1;
-    const int lastLetter = int(text.lastIndexOf(u'о'));
-    for (int width = 100; width <= 400; width += 2) {
-        block.layOut(width);
-        const QTextLayout &layout = *block.textBlock().layout();
-        EXPECT_EQ(layout.lineForTextPosition(mark).lineNumber(), layout.lineForTextPosition(lastLetter).lineNumber())
-            << "at a width of " << width;
+    // On black neither the words nor the mark need a backing; on the others a backing begins or ends at the mark.
+    for (const QColor ground : {QColor(Qt::black), QColor(Qt::white), QColor(0x12151c)}) {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        RichBlock block(room->flow().paragraphs().back(), cursor, ground);
+        const QString text = block.textBlock().text();
+        const int mark = int(text.size()) - 1;
+        const int lastLetter = int(text.lastIndexOf(u'о'));
+        for (int width = 100; width <= 400; width += 2) {
+            block.layOut(width);
+            const QTextLayout &layout = *block.textBlock().layout();
+            EXPECT_EQ(layout.lineForTextPosition(mark).lineNumber(),
+                      layout.lineForTextPosition(lastLetter).lineNumber())
+                << "at a width of " << width << " on " << qPrintable(ground.name());
+        }
     }
 }
 

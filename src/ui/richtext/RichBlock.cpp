@@ -21,7 +21,8 @@ constexpr qreal cardPadding = 3;
 constexpr qreal cardRadius = backingRadius + cardPadding;
 constexpr int superscriptPixelSize = 11;
 constexpr qreal superscriptRisePercent = 30;
-constexpr QChar thirdOfAnEm(0x2004);
+/// Makes room for a backing's padding. It must not break: a line may not end between a word and its backing.
+constexpr QChar backingSpacer(0x202F);
 
 /// QTextLayout measures the whole rest of a word again for every line that it cuts from it, which takes
 /// quadratic time. Text with a longer word than this is broken anywhere.
@@ -124,7 +125,7 @@ void RichBlock::write(const RichSpan &span, QTextCursor &cursor, const QColor &g
     if (backing != m_openBacking) {
         // Room for the backing's padding, which would otherwise cover the neighbour's letters.
         if (!cursor.atBlockStart())
-            cursor.insertText(thirdOfAnEm, QTextCharFormat());
+            cursor.insertText(backingSpacer, QTextCharFormat());
         if (backing)
             m_backings.push_back({{cursor.positionInBlock(), cursor.positionInBlock()}, *backing});
         m_openBacking = backing;
