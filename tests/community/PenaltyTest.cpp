@@ -11,7 +11,8 @@ protected:
 
 TEST_F(PenaltyTest, APenaltyIsSentWithTheRoomShownOrWithNull)
 {
-    EXPECT_EQ(openPenalties().title(), "Наказание: Борис");
+    // The nick stands isolated, so that its own direction marks cannot reorder the title.
+    EXPECT_EQ(openPenalties().title(), u"Наказание: \u2068Борис\u2069"_s);
     window().tap(notice("penalty_kick"_key));
     EXPECT_EQ(server().last("penalty").arguments, Value::list({boris->id(), Value::null(), 2}));
     EXPECT_EQ(shown(), "");

@@ -12,6 +12,7 @@
 #include "profile/admin/QXPopUpUserInfo.h"
 #include "profile/friends/QXPopUpRemoveFriendAccept.h"
 #include "profile/mail/QXPopUpWriteMail.h"
+#include "utils/BidiIsolation.h"
 #include "utils/Str.h"
 
 using namespace Qt::StringLiterals;
@@ -168,7 +169,7 @@ void QXChatUserMenu::onAction(QXAction action) const
 
 QString QXChatUserMenu::penaltyTitle() const
 {
-    return Str::getBase("choose_a_punishment_for"_key).replace("{0}"_L1, m_user->nick());
+    return Str::getBase("choose_a_punishment_for"_key).replace("{0}"_L1, BidiIsolation::isolated(m_user->nick()));
 }
 
 #include "moc_QXChatUserMenu.cpp"

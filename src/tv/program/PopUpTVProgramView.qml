@@ -14,7 +14,7 @@ QXPopupSkin {
         scroller.positionViewAtIndex(Math.max(0, popup.present - 1), ListView.Beginning);
     }
 
-    title: popup.channel?.title ? qsTrId("tv_programme_of").arg(popup.channel.title) : qsTrId("tv_programme")
+    title: popup.channel?.title ? qsTrId("tv_programme_of").arg(OutsideText.isolated(popup.channel.title)) : qsTrId("tv_programme")
     maximumWidth: 480
     maximumHeight: 600
     fill: popup.count > 0

@@ -1,6 +1,7 @@
 #include "app_support/AppTest.h"
 #include "app_support/Menu.h"
 #include "chat/nick/QXPopUpChangeNick.h"
+#include "community/penalty/QXPopUpPenalty.h"
 
 #include <QUrlQuery>
 
@@ -150,6 +151,15 @@ TEST_F(UserMenuTest, RowsSendTheirRequestsAndClose)
     makeModerator(id);
     EXPECT_EQ(sentBy("remove_moderator"_key), request("removeModer", {id}));
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(UserMenuTest, ThePunishmentTitleKeepsTheNicksDirectionMarksToTheNick)
+{
+    signInAsAdmin();
+    chooseInMenu(user(u"\u202Eevil"_s), "punish"_key);
+    ASSERT_TRUE(current<QXPopUpPenalty>());
+    EXPECT_EQ(current<QXPopUpPenalty>()->title(),
+              notice("choose_a_punishment_for"_key).replace("{0}"_L1, u"\u2068\u202Eevil\u202C\u2069"_s));
 }
 
 TEST_F(UserMenuTest, RefusalsShowAfterTheMenuHasGone)

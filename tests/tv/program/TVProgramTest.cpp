@@ -1,5 +1,6 @@
 #include "app_support/AppTest.h"
 #include "tv/program/PopUpTVProgram.h"
+#include "tv/tvchannels/TVChannels.h"
 
 #include <QDateTime>
 
@@ -84,6 +85,14 @@ TEST_F(TVProgram, IsAskedForOnceAndMayTurnOutEmpty)
 
     server().reply("getTVProgram", Value::null());
     EXPECT_TRUE(window().shows(unavailable));
+}
+
+TEST_F(TVProgram, TheTitleKeepsTheChannelsDirectionMarksToItsName)
+{
+    app().play(u"1"_s);
+    app().tvChannels().getChannel(u"1"_s)->setTitle(u"\u202Eevil"_s);
+    popuper().open<PopUpTVProgram>();
+    EXPECT_TRUE(window().shows(notice("tv_programme_of"_key).arg(u"\u2068\u202Eevil\u202C\u2069"_s)));
 }
 
 TEST_F(TVProgram, OpensAtTheShowOnAir)
