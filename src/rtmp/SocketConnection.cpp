@@ -56,8 +56,9 @@ std::optional<Connection::Error> errorOf(Ending::Cause cause)
 
 } // namespace
 
-SocketConnection::SocketConnection(Clock &clock)
+SocketConnection::SocketConnection(Clock &clock, TransportOpener openTransport)
     : m_clock(clock)
+    , m_openTransport(std::move(openTransport))
 {
 }
 
@@ -115,6 +116,8 @@ std::unique_ptr<Stream> SocketConnection::createStream()
 
 std::unique_ptr<Transport> SocketConnection::openTransport(const Address &address)
 {
+    if (m_openTransport)
+        return m_openTransport(address);
     if (!address.tunnelled)
         return std::make_unique<SocketTransport>(address.host, address.port);
     return std::make_unique<TunnelTransport>(address.host, address.port, m_farewells, m_clock);

@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "rtmp/Connection.h"
 
+#include <functional>
+
 namespace rtmp {
 
 class Link;
@@ -19,7 +21,10 @@ public:
     /// An attempt that the server has neither accepted nor refused by then fails.
     static constexpr std::chrono::seconds connectTimeout{15};
 
-    explicit SocketConnection(Clock &clock);
+    /// Gives the byte pipe to an address: by default a socket or, for a tunnelled scheme, a tunnel.
+    using TransportOpener = std::function<std::unique_ptr<Transport>(const Address &)>;
+
+    explicit SocketConnection(Clock &clock, TransportOpener openTransport = {});
     ~SocketConnection() override;
 
     void connectTo(const QString &url, const ValueList &arguments) override;
@@ -38,6 +43,7 @@ private:
     void end(const Status &status, std::optional<Error> error = std::nullopt);
 
     Clock &m_clock;
+    TransportOpener m_openTransport;
     QString m_url;
     /// Holds the tunnels' farewells to the server, which outlive their tunnels.
     QObject m_farewells;
