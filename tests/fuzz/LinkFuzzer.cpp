@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) // NOLINT(readabili
             abort();
         Q_UNUSED(message);
     });
-    fuzz::plantSeeds(*argc, *argv, seeds());
+    fuzz::plantSeeds(*argc, *argv, seeds);
     return 0;
 }
 
