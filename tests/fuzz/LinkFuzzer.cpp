@@ -92,7 +92,9 @@ struct Client {
             return made;
         })
     {
+        QObject::connect(&connection, &Connection::errorOccurred, [this] { events.append(u"error"_s); });
         QObject::connect(&connection, &Connection::statusReceived, [this](const Status &status) {
+            events.append(status.code);
             if (status.code != code::connectSuccess)
                 return;
             stream = connection.createStream();
@@ -109,9 +111,29 @@ struct Client {
         });
     }
 
+    /// An attempt succeeds at most once and ends exactly once, unless it is still connected, and then falls silent.
+    /// An error comes just before the ending.
+    void checkAttempt() const
+    {
+        const auto isEnding = [](const QString &code) {
+            return code == code::connectFailed || code == code::connectRejected || code == code::connectClosed;
+        };
+        const auto ending = std::ranges::find_if(events, isEnding);
+        const qsizetype endings = std::ranges::count_if(events, isEnding);
+        if (endings != (connection.isConnected() ? 0 : 1) || (ending != events.end() && ending + 1 != events.end()))
+            qFatal("An attempt ends other than once: %s", qPrintable(events.join(u' ')));
+        if (events.count(code::connectSuccess) > 1)
+            qFatal("An attempt succeeds twice");
+        for (qsizetype i = events.indexOf(u"error"_s); i >= 0; i = events.indexOf(u"error"_s, i + 1)) {
+            if (i + 1 >= events.size() || events[i + 1] != code::connectFailed)
+                qFatal("An error is not followed by the failure: %s", qPrintable(events.join(u' ')));
+        }
+    }
+
     ManualClock clock;
     SocketConnection connection;
     std::unique_ptr<Stream> stream;
+    QStringList events;
 };
 
 QByteArray chunks(const QList<Message> &messages)
@@ -226,6 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8 *data, size_t size) // NOLINT
     // Whatever waits on the clock runs too: the connect deadline, and the stream's own timers.
     client.clock.advance(SocketConnection::connectTimeout);
     runEvents();
+    client.checkAttempt();
     client.stream.reset();
     client.connection.close();
     runEvents();
