@@ -35,6 +35,7 @@ struct Media {
     PacketQueue audioQueue;
     VideoDecoder video;
     AudioDecoder audio;
+    bool videoStarted = false;
 
     void push(const rtmp::MediaMessage &message)
     {
@@ -49,7 +50,10 @@ struct Media {
         for (PacketQueue *queue : {&videoQueue, &audioQueue})
             queue->skipTo(playhead);
         while (!videoQueue.isEmpty()) {
-            for (const Picture &picture : video.decode(videoQueue.take())) {
+            Packet next = videoQueue.take();
+            if (!std::exchange(videoStarted, true) && !next.keyframe)
+                qFatal("Decoding starts without a keyframe");
+            for (const Picture &picture : video.decode(next)) {
                 if (!picture.frame.isValid() || picture.displaySize.isEmpty())
                     qFatal("A picture cannot be shown");
             }
