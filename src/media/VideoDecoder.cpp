@@ -10,7 +10,8 @@ namespace {
 constexpr int planeCount = 3;
 constexpr int standardDefinitionHeight = 576;
 
-/// The sink's name for the frame's layout, or none.
+/// The sink's name for the frame's layout, or none. Qt 6.4 makes a Format_YUV422P frame with the colour planes of
+/// 4:2:0, half as long as its rows need, so 4:2:2 is converted like the other layouts.
 QVideoFrameFormat::PixelFormat sinkLayout(const AVFrame &frame)
 {
     switch (frame.format) {
@@ -18,9 +19,6 @@ QVideoFrameFormat::PixelFormat sinkLayout(const AVFrame &frame)
     case AV_PIX_FMT_YUVJ420P:
     case AV_PIX_FMT_YUVA420P:
         return QVideoFrameFormat::Format_YUV420P;
-    case AV_PIX_FMT_YUV422P:
-    case AV_PIX_FMT_YUVJ422P:
-        return QVideoFrameFormat::Format_YUV422P;
     default:
         return QVideoFrameFormat::Format_Invalid;
     }
@@ -43,10 +41,9 @@ QSize displaySize(const AVFrame &frame)
 
 void copyPlanes(const AVFrame &source, QVideoFrame &target)
 {
-    const bool halfHeightColour = target.pixelFormat() == QVideoFrameFormat::Format_YUV420P;
     for (int plane = 0; plane < planeCount; ++plane) {
         const int width = plane == 0 ? target.width() : target.width() / 2;
-        const int height = plane > 0 && halfHeightColour ? target.height() / 2 : target.height();
+        const int height = plane == 0 ? target.height() : target.height() / 2;
         ffmpeg().av_image_copy_plane(target.bits(plane), target.bytesPerLine(plane), source.data[plane],
                                      source.linesize[plane], width, height);
     }

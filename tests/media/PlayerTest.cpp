@@ -35,6 +35,8 @@ TEST(Player, ShowsEveryPictureAndPlaysTheToneInEachCodec)
         {},
         {.audio = u"libmp3lame -ar 44100 -ac 2"_s},
         {.video = u"libx264 -qp 10 -pix_fmt yuv444p"_s, .audio = u"aac -ar 48000 -ac 6"_s},
+        {.video = u"libx264 -qp 10 -pix_fmt yuv422p"_s},
+        {.video = u"libx264 -qp 10 -pix_fmt yuvj422p"_s},
         {.video = u"flv -q:v 1"_s, .audio = u"nellymoser -ar 8000"_s},
         {.video = u"flashsv"_s, .audio = u"adpcm_swf -ar 22050"_s},
         {.video = u"flashsv2"_s, .audio = u"libspeex -ar 16000"_s},
