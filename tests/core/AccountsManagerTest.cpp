@@ -38,8 +38,9 @@ TEST_F(AccountsManagerTest, EveryFailureIsSilent)
     EXPECT_EQ(app().accountsManager().error(), "NotFoundException");
     EXPECT_EQ(platform.http().requests.size(), earlierRequests);
 
-    for (const char *body :
-         {"<html>", "[]", R"({"result": {"session_id": ""}})", R"({"result": 1, "session_id": "s"})"}) {
+    for (const char *body : {"<html>", "[]", R"({"result": {"session_id": ""}})", R"({"result": 1, "session_id": "s"})",
+                             R"({"result": {"session_id": []}})", R"({"result": {"session_id": {"id": "s"}}})",
+                             R"({"result": {"session_id": ["s"]}})", R"({"result": {"session_id": true}})"}) {
         accounts().report(Status::Token, u"token"_s);
         platform.http().requests.back().answer(body);
     }

@@ -20,8 +20,9 @@ QString queryItem(const QString &key, const QString &value)
 
 void onSession(const std::optional<QByteArray> &body)
 {
-    if (const Value sessionId = Value::parseJson(body.value_or(QByteArray()))["result"]["session_id"];
-        sessionId.toBool())
+    // A list, a record or a Boolean may count as true, but a session is spelt by a text or a number.
+    const Value sessionId = Value::parseJson(body.value_or(QByteArray()))["result"]["session_id"];
+    if ((sessionId.isText() || sessionId.isNumber()) && sessionId.toBool())
         QX::app().logInSession(sessionId.toText());
 }
 
