@@ -91,12 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8 *data, size_t size) // NOLINT
 {
     if (size == 0)
         return 0;
-    const std::shared_ptr<PagedPopup> popup = open(tabs[data[0] % tabs.size()]);
+    const QString &tab = tabs[data[0] % tabs.size()];
+    const std::shared_ptr<PagedPopup> popup = open(tab);
     serve(QByteArrayView(data + 1, qsizetype(size) - 1).toByteArray());
 
-    const auto &page = dynamic_cast<const LogPage &>(*popup->page());
+    auto &page = dynamic_cast<LogPage &>(*popup->page());
     if (page.loading())
         qFatal("A served log is still loading");
+    // Private messages with nobody known are left out; every other log draws each of its lines.
+    const std::size_t drawn = page.flow()->paragraphs().size();
+    if (drawn > std::size_t(page.list().size()) || (tab != u"privs" && drawn != std::size_t(page.list().size())))
+        qFatal("A log draws %zu paragraphs for %lld lines", drawn, static_cast<long long>(page.list().size()));
     QX::app().popuper().hideAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fuzzed->forget();
