@@ -16,7 +16,8 @@
 // A hostile server on the other end of a real client connection: it answers the handshake in the layout that the input
 // picks, or with the input's own bytes, and then sends the rest of the input, ciphered when the link is.
 //
-// The input: a mode byte, a piece size, two bytes that place a damaged byte in the handshake, and the server's bytes.
+// The input: a mode byte, the size of the pieces that arrive, two bytes that place a damaged byte in the handshake
+// (and, when even, cut the network after the last piece), and the server's bytes.
 
 using namespace rtmp;
 using namespace rtmp::handshake;
@@ -70,8 +71,6 @@ private:
     bool m_encrypted;
     Layout m_layout;
 };
-
-QCoreApplication *application = nullptr;
 
 void runEvents()
 {
@@ -180,7 +179,6 @@ std::vector<QByteArray> seeds()
     });
 
     // A real server's answer to some other client: its greeting is sound, its response is not.
-    Pipe recorder;
     ServerSide real(true, Layout::DigestFirst);
     QByteArray client = encryptedType + Greeting::make(Side::Client, Layout::DigestFirst, QByteArray(128, 7)).block;
     const QByteArray answer = real.advance(client);
@@ -198,11 +196,11 @@ std::vector<QByteArray> seeds()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) // NOLINT(readability-identifier-naming)
 {
-    application = new QCoreApplication(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+    new QCoreApplication(*argc, *argv);
+    // The connection warns of what it refuses, and a fuzzer makes it refuse a lot.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
         if (type == QtFatalMsg)
             abort();
-        Q_UNUSED(message);
     });
     fuzz::plantSeeds(*argc, *argv, seeds);
     return 0;
