@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringTokenizer>
 #include <QStringView>
 
 #include <optional>
