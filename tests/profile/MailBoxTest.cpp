@@ -151,6 +151,12 @@ TEST_F(MailBoxTest, ARequestThatCannotLeaveLeavesTheBoxAsItWas)
 
     window().tap("delete:new", Pointer::Touch);
     EXPECT_EQ(ids(), (QStringList{"new", "old"}));
+
+    me().setMailCount(2);
+    window().tap("Старое");
+    EXPECT_EQ(shown(), "QXpopUpReadMail");
+    EXPECT_EQ(me().mailCount(), 2);
+    EXPECT_FALSE(box().provider()->at(1)->isRead());
 }
 
 } // namespace

@@ -17,14 +17,15 @@ void BoxMails::showAll()
 
 void BoxMails::open(QXMailModel *mail)
 {
-    if (!mail->isRead()) {
+    const auto reader = makeShared<QXpopUpReadMail>();
+    reader->setMail(mail->shared_from_this());
+    QX::app().popuper().show(reader);
+    // The server takes a letter for read when its body is asked for, which cannot happen while the link is down.
+    if (!mail->isRead() && reader->hasAsked()) {
         mail->setIsRead(true);
         QXUserMe &me = QX::app().me();
         me.setMailCount(std::max(me.mailCount(), 1) - 1);
     }
-    const auto reader = makeShared<QXpopUpReadMail>();
-    reader->setMail(mail->shared_from_this());
-    QX::app().popuper().show(reader);
 }
 
 void BoxMails::remove(const QString &mailId)

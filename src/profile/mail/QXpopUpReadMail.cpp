@@ -47,7 +47,9 @@ QString QXpopUpReadMail::getSendButTitle(bool isMe)
 
 void QXpopUpReadMail::created()
 {
-    QX::app().connector().call("getMailBody", reply::keep(this, &QXpopUpReadMail::onGetMailBody), mail()->id());
+    const bool isSent =
+        QX::app().connector().call("getMailBody", reply::keep(this, &QXpopUpReadMail::onGetMailBody), mail()->id());
+    m_hasAsked = isSent;
 }
 
 QString QXpopUpReadMail::bodyOf(const QString &text) const

@@ -25,6 +25,8 @@ public:
     QXpopUpReadMail();
 
     RichFlow *body() { return &m_body; }
+    /// Whether the body was asked for; while the link is down it cannot be.
+    bool hasAsked() const { return m_hasAsked; }
     /// A letter of one's own is followed by another, not replied to.
     Q_INVOKABLE static QString getSendButTitle(bool isMe);
 
@@ -37,4 +39,5 @@ private:
     void onGetMailBody(const Value &result);
 
     RichFlow m_body{this};
+    bool m_hasAsked = false;
 };
