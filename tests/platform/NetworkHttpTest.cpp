@@ -1,6 +1,8 @@
 #include "platform/NetworkHttp.h"
+#include "platform/HttpEngine.h"
 #include "platform/ManualClock.h"
 #include "support/FloodServer.h"
+#include "support/ProxyServer.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -43,19 +45,36 @@ const QSslConfiguration &selfSigned()
 class Trusting
 {
 public:
-    explicit Trusting(const QSslConfiguration &server)
+    Trusting(HttpEngine &engine, const QSslConfiguration &server)
+        : m_engine(engine)
     {
-        QSslConfiguration trusting = m_usual;
-        trusting.addCaCertificate(server.localCertificate());
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        m_engine.trustAlso(server.localCertificate().toPem());
     }
     Trusting(const Trusting &) = delete;
     Trusting &operator=(const Trusting &) = delete;
-    ~Trusting() { QSslConfiguration::setDefaultConfiguration(m_usual); }
+    ~Trusting() { m_engine.trustAlso({}); }
 
 private:
-    QSslConfiguration m_usual = QSslConfiguration::defaultConfiguration();
+    HttpEngine &m_engine;
 };
+
+/// The bytes compressed by the system's gzip.
+QByteArray gzipped(const QByteArray &bytes)
+{
+    QProcess gzip;
+    gzip.start("gzip", {"-c", "-n"});
+    gzip.write(bytes);
+    gzip.closeWriteChannel();
+    EXPECT_TRUE(gzip.waitForFinished());
+    return gzip.readAllStandardOutput();
+}
+
+QByteArray compressedResponse(const QByteArray &body)
+{
+    const QByteArray compressed = gzipped(body);
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + QByteArray::number(compressed.size())
+           + "\r\n\r\n" + compressed;
+}
 
 class NetworkHttpTest : public testing::Test
 {
@@ -82,19 +101,19 @@ protected:
         return [this](const Outcome &outcome) { outcomes.push_back(outcome); };
     }
 
-    Outcome onlyOutcome()
+    Outcome onlyOutcome(std::chrono::milliseconds limit = 30s)
     {
         EXPECT_TRUE(outcomes.empty()) << "The handler ran inside the request";
-        EXPECT_TRUE(waitUntil([this] { return !outcomes.empty(); }));
+        EXPECT_TRUE(waitUntil([this] { return !outcomes.empty(); }, limit));
         flushEvents();
         EXPECT_EQ(outcomes.size(), 1);
         return std::exchange(outcomes, {}).at(0);
     }
 
-    Outcome get(const QUrl &url)
+    Outcome get(const QUrl &url, std::chrono::milliseconds limit = 30s)
     {
         http.get(url, &context, handler());
-        return onlyOutcome();
+        return onlyOutcome(limit);
     }
 
     ManualClock clock;
@@ -116,6 +135,8 @@ TEST_F(NetworkHttpTest, PostsAnEncodedForm)
     EXPECT_EQ(onlyOutcome(), "done"_ba);
     EXPECT_TRUE(received.startsWith("POST /path "));
     EXPECT_TRUE(received.contains("application/x-www-form-urlencoded"));
+    EXPECT_TRUE(received.contains("\r\nUser-Agent: Mozilla/5.0\r\n"));
+    EXPECT_TRUE(received.contains("\r\nAccept-Language: en,*\r\n"));
 }
 
 TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
@@ -126,10 +147,49 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
         response("200 OK", QByteArray(Http::maxBodyBytes + 1, 'x')),
         response("302 Found\r\nLocation: file:///etc/hostname", ""),
         "no HTTP at all\r\n\r\n",
+        // Framings that may hide a second answer in the first.
+        "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nhello",
+        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0x3\r\nabc\r\n0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n 3 \r\nabc\r\n0\r\n\r\n",
     };
     for (const QByteArray &answer : answers) {
         QTcpServer server;
         EXPECT_FALSE(get(serve(server, answer))) << answer.left(40).toStdString();
+    }
+}
+
+TEST_F(NetworkHttpTest, DecodesWhatTheServerCompressesAndReadsEveryLawfulFraming)
+{
+    const QByteArray text = "Привет, мир! "_ba.repeated(100);
+    const QByteArray coded = gzipped(text);
+    const struct {
+        const char *name;
+        QByteArray answer;
+    } cases[] = {
+        {"compressed", compressedResponse(text)},
+        {"a transfer coding before chunks, on two lines",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n"
+             + QByteArray::number(coded.size(), 16) + "\r\n" + coded + "\r\n0\r\n\r\n"},
+        {"a folded field", "HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\nContent-Length: "
+                               + QByteArray::number(text.size()) + "\r\n\r\n" + text},
+    };
+    for (const auto &each : cases) {
+        QTcpServer server;
+        EXPECT_EQ(get(serve(server, each.answer)), text) << each.name;
+    }
+    EXPECT_TRUE(received.contains("\r\nAccept-Encoding: "));
+}
+
+TEST_F(NetworkHttpTest, ABodyIsBoundAsItIsDecoded)
+{
+    for (const qint64 decoded : {Http::maxBodyBytes, Http::maxBodyBytes + 1, qint64{64} << 20}) {
+        SCOPED_TRACE(decoded);
+        const QByteArray answer = compressedResponse(QByteArray(decoded, '\0'));
+        FloodServer server([&answer](const QByteArray &) { return FloodServer::Answer{answer}; });
+        const Outcome outcome = get(QUrl(server.url("/bomb")));
+        EXPECT_EQ(outcome.has_value(), decoded <= Http::maxBodyBytes);
+        EXPECT_EQ(outcome.value_or(QByteArray()).size(), decoded <= Http::maxBodyBytes ? decoded : 0);
     }
 }
 
@@ -151,9 +211,82 @@ TEST_F(NetworkHttpTest, OnlyATrustedCertificateIsTaken)
     EXPECT_FALSE(get(url));
     EXPECT_EQ(received, "");
 
-    const Trusting trusting(configuration);
+    const Trusting trusting(http.engine(), configuration);
     EXPECT_EQ(get(url), "secret"_ba);
     EXPECT_TRUE(received.startsWith("GET /path HTTP/1.1\r\nHost: 127.0.0.1:"));
+}
+
+TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
+{
+    const Trusting trusting(http.engine(), selfSigned());
+    const QByteArray toTheEnd = "HTTP/1.1 200 OK\r\n\r\nthe whole body";
+    QSslServer closing;
+    closing.setSslConfiguration(selfSigned());
+    QUrl url = serve(closing, toTheEnd);
+    url.setScheme("https");
+    EXPECT_EQ(get(url), "the whole body"_ba);
+
+    FloodServer cutting(
+        [&](const QByteArray &) {
+            return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
+        },
+        selfSigned());
+    EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
+}
+
+TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
+{
+    const Trusting trusting(http.engine(), selfSigned());
+    ProxyServer proxy([](const QByteArray &) { return response("200 OK", "from the proxy"); });
+    FloodServer server([](const QByteArray &) { return FloodServer::Answer{response("200 OK", "from the server")}; },
+                       selfSigned());
+    const QByteArray authority = "127.0.0.1:" + QByteArray::number(server.port());
+    {
+        const UsingProxy named(proxy.address());
+        EXPECT_EQ(get(QUrl("http://" + authority + "/path?x=1")), "from the proxy"_ba);
+        EXPECT_EQ(get(QUrl(server.url("/path"))), "from the server"_ba);
+    }
+    ASSERT_EQ(proxy.heads().size(), 2);
+    EXPECT_TRUE(proxy.heads()[0].startsWith("GET http://" + authority + "/path?x=1 HTTP/1.1\r\n"));
+    EXPECT_TRUE(proxy.heads()[1].startsWith("CONNECT " + authority + " HTTP/1.1\r\n"));
+    EXPECT_EQ(server.heads().size(), 1);
+
+    const UsingProxy bypassed(proxy.address(), "127.0.0.1");
+    EXPECT_EQ(get(QUrl(server.url("/path"))), "from the server"_ba);
+    EXPECT_EQ(proxy.heads().size(), 2);
+}
+
+TEST_F(NetworkHttpTest, ASlowButSteadyAnswerIsTakenHoweverLongItTakes)
+{
+    const qint64 bodyBytes = Http::maxBodyBytes;
+    const QByteArray piece(64 << 10, 'x');
+    // About a mebibyte a second.
+    const FloodServer::Answer slow{"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n",
+                                   FloodServer::Flow::Trickle,
+                                   piece,
+                                   piece.size(),
+                                   62ms,
+                                   bodyBytes};
+    FloodServer server([&slow](const QByteArray &) { return slow; });
+    http.get(QUrl(server.url("/picture")), &context, handler());
+    // Minutes pass on a slower link, as long as the answer keeps coming.
+    constexpr auto minutesOnASlowLink = 4min;
+    static_assert(minutesOnASlowLink < NetworkHttp::longestRequest);
+    EXPECT_TRUE(waitUntil([&server] { return server.flooded() > 0; }));
+    clock.advance(minutesOnASlowLink);
+
+    EXPECT_EQ(onlyOutcome(60s).value_or(QByteArray()).size(), bodyBytes);
+}
+
+TEST_F(NetworkHttpTest, AnAnswerThatStallsIsGivenUp)
+{
+    const FloodServer::Answer stalling{"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", FloodServer::Flow::Trickle,
+                                       "x", 1, 2s};
+    FloodServer server([&stalling](const QByteArray &) { return stalling; });
+    http.get(QUrl(server.url("/picture")), &context, handler());
+
+    EXPECT_EQ(onlyOutcome(NetworkHttp::Pace{}.window + 15s), std::nullopt);
+    EXPECT_TRUE(waitUntil([&server] { return server.cutOff(); }));
 }
 
 TEST_F(NetworkHttpTest, ARequestEndsSilentlyWithItsContext)
@@ -188,7 +321,7 @@ TEST_F(NetworkHttpTest, AnAnswerPastItsBoundOrItsTimeIsCutOff)
     };
     // The system's socket buffers on both ends, which the client does not hold.
     constexpr qint64 slackBytes = qint64{2} << 20;
-    const Trusting trusting(selfSigned());
+    const Trusting trusting(http.engine(), selfSigned());
     for (const bool overTls : {false, true}) {
         for (const auto &each : cases) {
             const FloodServer::Answer &answer = each.answer;
@@ -206,6 +339,21 @@ TEST_F(NetworkHttpTest, AnAnswerPastItsBoundOrItsTimeIsCutOff)
             EXPECT_LE(server.flooded(), Http::maxBodyBytes + slackBytes);
         }
     }
+}
+
+TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)
+{
+    const Trusting trusting(http.engine(), selfSigned());
+    FloodServer plain([](const QByteArray &) { return FloodServer::Answer{response("200 OK", "in the clear")}; });
+    FloodServer secure(
+        [&plain](const QByteArray &) {
+            return FloodServer::Answer{"HTTP/1.1 302 Found\r\nLocation: " + plain.url("/x").toLatin1()
+                                       + "\r\nContent-Length: 0\r\n\r\n"};
+        },
+        selfSigned());
+
+    EXPECT_EQ(get(QUrl(secure.url("/form"))), std::nullopt);
+    EXPECT_TRUE(plain.heads().isEmpty());
 }
 
 TEST_F(NetworkHttpTest, FollowsAFewRedirects)

@@ -1,6 +1,7 @@
 #include "rtmp/transport/TunnelTransport.h"
 #include "platform/ManualClock.h"
 #include "support/FloodServer.h"
+#include "support/ProxyServer.h"
 #include "support/Testing.h"
 
 using namespace rtmp;
@@ -94,4 +95,19 @@ TEST_F(TunnelTransportTest, CarriesBytesBothWaysOverOneConnection)
     for (const QByteArray &head : server->heads())
         EXPECT_TRUE(head.contains("Content-Type: application/x-fcs\r\n")) << head.toStdString();
     EXPECT_TRUE(server->heads()[1].startsWith("POST /send/id/0 HTTP/1.1\r\n"));
+}
+
+TEST_F(TunnelTransportTest, GoesThroughTheProxyThatTheEnvironmentNames)
+{
+    ProxyServer proxy([](const QByteArray &head) { return head.contains("/open/1 ") ? opened : quiet; });
+    const UsingProxy named(proxy.address());
+    open("idle", {quiet});
+    tunnel->write("hello");
+
+    EXPECT_TRUE(waitUntil([&proxy] { return proxy.heads().size() >= 3; }));
+    const QByteArray origin = "http://127.0.0.1:" + QByteArray::number(server->port());
+    EXPECT_TRUE(proxy.heads()[0].startsWith("POST " + origin + "/open/1 HTTP/1.1\r\n"));
+    EXPECT_TRUE(proxy.heads()[1].startsWith("POST " + origin + "/send/id/0 HTTP/1.1\r\n"));
+    EXPECT_TRUE(server->heads().isEmpty());
+    EXPECT_TRUE(endings.isEmpty());
 }

@@ -6,26 +6,35 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 /// An HTTP server on loopback, plain or over TLS, that answers as a hostile peer may: with a head and then a body that
-/// never ends, fast or a byte at a time. It counts what the client made it send and sees the client hang up. Requests
-/// on one connection are answered in turn; their bodies are skipped by their stated length.
+/// never ends, fast or slowly, or with an answer cut off without a word. It counts what the client made it send and
+/// sees the client hang up. Requests on one connection are answered in turn; their bodies are skipped by their stated
+/// length.
 class FloodServer : public QObject
 {
 public:
-    enum class Flow { Once, Flood, Trickle };
+    enum class Flow { Once, Flood, Trickle, Cut };
+
+    /// No flood goes further than this, so a client that never hangs up cannot fill the machine.
+    static constexpr qint64 ceilingBytes = qint64{512} << 20;
 
     struct Answer {
         QByteArray bytes;
-        /// What follows the bytes: nothing, the piece again and again as fast as the client takes it, or one byte of
-        /// the piece now and then.
+        /// What follows the bytes: nothing; the piece again and again, as fast as the client takes it or a few bytes
+        /// of it now and then; or the end of the connection, over TLS without the message that closes it.
         Flow flow = Flow::Once;
         QByteArray piece;
+        /// How a trickle goes.
+        qsizetype trickleBytes = 1;
+        std::chrono::milliseconds trickleInterval = 20ms;
+        /// A flood or a trickle stops after this many bytes.
+        qint64 limit = ceilingBytes;
     };
     /// Takes the request's head.
     using Responder = std::function<Answer(const QByteArray &head)>;
 
-    /// No flood goes further than this, so a client that never hangs up cannot fill the machine.
-    static constexpr qint64 ceilingBytes = qint64{512} << 20;
     static constexpr qint64 sendBufferBytes = 64 << 10;
 
     /// Speaks TLS with a configuration that has a certificate.
@@ -51,6 +60,16 @@ public:
     bool cutOff() const { return m_cutOff; }
     QByteArrayList heads() const { return m_heads; }
     int connections() const { return m_connections; }
+
+    /// The length of the body that a request's head states.
+    static qsizetype contentLength(const QByteArray &head)
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                return line.sliced(15).trimmed().toLongLong();
+        }
+        return 0;
+    }
 
 private:
     void adopt(QTcpSocket *socket)
@@ -81,24 +100,17 @@ private:
         return socket.bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
     }
 
-    static qsizetype contentLength(const QByteArray &head)
-    {
-        for (const QByteArray &line : head.split('\n')) {
-            if (line.toLower().startsWith("content-length:"))
-                return line.sliced(15).trimmed().toLongLong();
-        }
-        return 0;
-    }
-
     void answer(QTcpSocket *socket, const Answer &answer)
     {
         socket->write(answer.bytes);
         if (answer.flow == Flow::Once)
             return;
+        if (answer.flow == Flow::Cut)
+            return cutWhenSent(socket);
         connect(socket, &QAbstractSocket::disconnected, this, [this] { m_cutOff = true; });
         if (answer.flow == Flow::Flood) {
-            const auto pump = [this, socket, piece = answer.piece] {
-                while (unsent(*socket) < sendBufferBytes && m_flooded < ceilingBytes) {
+            const auto pump = [this, socket, piece = answer.piece, limit = std::min(answer.limit, ceilingBytes)] {
+                while (unsent(*socket) < sendBufferBytes && m_flooded < limit) {
                     socket->write(piece);
                     m_flooded += piece.size();
                 }
@@ -109,11 +121,30 @@ private:
             pump();
         } else {
             auto *timer = new QTimer(socket);
-            connect(timer, &QTimer::timeout, socket, [this, socket, piece = answer.piece] {
-                socket->write(piece.sliced(m_flooded++ % piece.size(), 1));
+            connect(timer, &QTimer::timeout, socket, [this, socket, timer, answer] {
+                const qsizetype offset = m_flooded % answer.piece.size();
+                const qint64 count =
+                    std::min<qint64>({answer.trickleBytes, answer.piece.size() - offset, answer.limit - m_flooded});
+                socket->write(answer.piece.sliced(offset, count));
+                m_flooded += count;
+                if (m_flooded >= answer.limit)
+                    timer->stop();
             });
-            timer->start(20ms);
+            timer->start(answer.trickleInterval);
         }
+    }
+
+    /// Ends the connection with a bare FIN once all that was written has left, without a word to a TLS client.
+    void cutWhenSent(QTcpSocket *socket)
+    {
+        // TLS may still hold encrypted bytes when it says that all has left, so the cut waits a moment more.
+        const auto cut = [socket] {
+            if (unsent(*socket) == 0)
+                QTimer::singleShot(100ms, socket, [socket] { shutdown(int(socket->socketDescriptor()), SHUT_WR); });
+        };
+        connect(socket, &QIODevice::bytesWritten, socket, cut);
+        if (auto *tls = qobject_cast<QSslSocket *>(socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, socket, cut);
     }
 
     Responder m_responder;

@@ -23,6 +23,9 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // Test traffic stays on loopback, whatever proxy the machine names; a test that needs one names its own.
+    for (const char *proxy : {"http_proxy", "https_proxy", "all_proxy", "HTTPS_PROXY", "ALL_PROXY", "no_proxy"})
+        qunsetenv(proxy);
 
     const QGuiApplication application(argc, argv);
     ExpectWarning::failTestsOnWarnings();

@@ -1,6 +1,6 @@
 #include "rtmp/transport/TunnelTransport.h"
 
-#include "platform/HttpClient.h"
+#include "platform/HttpEngine.h"
 #include "rtmp/transport/TunnelAnswer.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +16,8 @@ constexpr qsizetype maxRequestBytes = 256 << 10;
 constexpr int httpOk = 200;
 constexpr int httpNotFound = 404;
 
+using Failure = HttpEngine::Outcome::Failure;
+
 QUrl serverUrl(const QString &host, quint16 port)
 {
     QUrl url;
@@ -25,20 +27,18 @@ QUrl serverUrl(const QString &host, quint16 port)
     return url;
 }
 
-HttpClient::Request tunnelRequest(const QString &path, const QByteArray &body)
+HttpEngine::Request tunnelRequest(const QUrl &address, const QByteArray &body)
 {
-    return {"POST",
-            path.toLatin1(),
-            {{"Content-Type", tunnelContentType}, {"Cache-Control", "no-cache"}, {"Accept-Encoding", "identity"}},
+    return {.url = address,
             // Servers expect one byte in a request that has nothing to say.
-            body.isEmpty() ? QByteArray(1, '\0') : body,
-            TunnelTransport::maxAnswerBytes,
-            TunnelTransport::answerTimeout};
+            .body = body.isEmpty() ? QByteArray(1, '\0') : body,
+            .headers = {{"Content-Type", tunnelContentType}, {"Cache-Control", "no-cache"}},
+            .maxBodyBytes = TunnelTransport::maxAnswerBytes,
+            .longest = TunnelTransport::answerTimeout};
 }
 
-Ending::Cause causeOf(const HttpClient::Outcome &outcome)
+Ending::Cause causeOf(const HttpEngine::Outcome &outcome)
 {
-    using Failure = HttpClient::Outcome::Failure;
     if (outcome.failure == Failure::Closed || outcome.status == httpNotFound) // not found: the session is gone
         return Ending::Cause::Closed;
     return outcome.failure == Failure::Network ? Ending::Cause::Network : Ending::Cause::Failed;
@@ -50,7 +50,7 @@ TunnelTransport::TunnelTransport(const QString &host, quint16 port, QObject &far
     : m_farewells(farewells)
     , m_clock(clock)
     , m_server(serverUrl(host, port))
-    , m_http(std::make_unique<HttpClient>(m_server, clock))
+    , m_http(HttpEngine::shared())
 {
     m_pollTimer.setSingleShot(true);
     connect(&m_pollTimer, &QTimer::timeout, this, &TunnelTransport::exchange);
@@ -61,11 +61,10 @@ TunnelTransport::~TunnelTransport()
 {
     if (m_sessionId.isEmpty())
         return;
-    // The answer, whatever it is, only ends the farewell, which is as bounded as any other request.
-    auto farewell = std::make_unique<HttpClient>(m_server, m_clock);
-    farewell->setParent(&m_farewells);
-    HttpClient *sent = farewell.release();
-    sent->send(tunnelRequest(nextPath(u"close"_s), {}), [sent](const auto &) { sent->deleteLater(); });
+    // The answer, whatever it is, only ends the farewell, which is as bounded as any other request. It keeps the
+    // engine until then.
+    m_http->send(m_clock, tunnelRequest(address(nextPath(u"close"_s)), {}), &m_farewells,
+                 [engine = m_http](const auto &) {});
 }
 
 void TunnelTransport::write(const QByteArray &bytes)
@@ -91,12 +90,21 @@ QString TunnelTransport::nextPath(const QString &command)
     return u"/%1/%2/%3"_s.arg(command, m_sessionId, QString::number(m_sequence++));
 }
 
+QUrl TunnelTransport::address(const QString &path) const
+{
+    QUrl url = m_server;
+    url.setPath(path);
+    return url;
+}
+
 void TunnelTransport::request(const QString &path, const QByteArray &body)
 {
-    m_http->send(tunnelRequest(path, body), [this](const HttpClient::Outcome &outcome) {
+    m_busy = true;
+    m_http->send(m_clock, tunnelRequest(address(path), body), this, [this](const HttpEngine::Outcome &outcome) {
+        m_busy = false;
         if (hasEnded())
             return;
-        if (outcome.failure != HttpClient::Outcome::Failure::None || outcome.status == httpNotFound) {
+        if (outcome.failure != Failure::None || outcome.status == httpNotFound) {
             m_sessionId.clear();
             end({causeOf(outcome), outcome.description});
         } else if (outcome.status != httpOk || outcome.body.isEmpty()) {
@@ -111,7 +119,7 @@ void TunnelTransport::request(const QString &path, const QByteArray &body)
 
 void TunnelTransport::exchange()
 {
-    if (m_http->isBusy() || hasEnded())
+    if (m_busy || hasEnded())
         return;
     if (!m_outgoing.isEmpty()) {
         request(nextPath(u"send"_s), m_outgoing.left(maxRequestBytes));

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class HttpClient;
+class HttpEngine;
 
 namespace rtmp {
 
@@ -33,6 +33,7 @@ public:
 
 private:
     QString nextPath(const QString &command);
+    QUrl address(const QString &path) const;
     void request(const QString &path, const QByteArray &body = {});
     void exchange();
     void handleOpened(const QByteArray &answer);
@@ -42,7 +43,9 @@ private:
     QObject &m_farewells;
     Clock &m_clock;
     QUrl m_server;
-    std::unique_ptr<HttpClient> m_http;
+    std::shared_ptr<HttpEngine> m_http;
+    /// From a request until its answer has been handled, so that requests and answers keep their order.
+    bool m_busy = false;
     QString m_sessionId;
     quint64 m_sequence = 0;
     QByteArray m_outgoing;

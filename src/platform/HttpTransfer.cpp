@@ -1,0 +1,253 @@
+#include "platform/HttpTransfer.h"
+
+#include "platform/TlsClosure.h"
+
+#include <QLocale>
+#include <QNetworkProxyFactory>
+
+#include <sys/socket.h>
+
+#include <cerrno>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Failure = HttpEngine::Outcome::Failure;
+
+constexpr char allowedSchemes[] = "http,https";
+/// What the client has always called itself.
+constexpr char userAgent[] = "Mozilla/5.0";
+
+/// The system's language first, then any, as Qt's own client asked.
+QByteArray acceptedLanguages()
+{
+    const QString system = QLocale::system().name().replace(u'_', u'-');
+    if (system == "C"_L1)
+        return "en,*";
+    return (system + (system.startsWith("en-"_L1) ? ",*"_L1 : ",en,*"_L1)).toLatin1();
+}
+
+int openedSocket(void *, curl_socket_t socket, curlsocktype purpose)
+{
+    if (purpose == CURLSOCKTYPE_IPCXN) {
+        const int bytes = HttpTransfer::systemBufferBytes;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
+    return CURL_SOCKOPT_OK;
+}
+
+CURLcode watchTlsClosure(CURL *, void *context, void *)
+{
+    tlsclosure::watch(static_cast<SSL_CTX *>(context));
+    return CURLE_OK;
+}
+
+bool isNetworkLoss(long error)
+{
+    return error == ETIMEDOUT || error == EHOSTUNREACH || error == ENETUNREACH || error == ENETDOWN;
+}
+
+} // namespace
+
+HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, const QByteArray &alsoTrusted)
+    : m_easy(curl_easy_init())
+    , m_form(request.body.value_or(QByteArray()))
+    , m_maxBodyBytes(request.maxBodyBytes)
+    , m_overTls(url.scheme() == "https"_L1)
+{
+    curl_easy_setopt(m_easy, CURLOPT_URL, url.toEncoded().constData());
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, allowedSchemes);
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_error);
+    curl_easy_setopt(m_easy, CURLOPT_USERAGENT, userAgent);
+    // Every coding that libcurl decodes; the body's bound counts what comes out of it.
+    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(m_easy, CURLOPT_TRANSFER_ENCODING, 1L);
+
+    static const QByteArray languages = "Accept-Language: " + acceptedLanguages();
+    m_headers = curl_slist_append(m_headers, languages.constData());
+    // A body goes at once, without waiting to be asked for.
+    m_headers = curl_slist_append(m_headers, "Expect:");
+    for (const auto &[name, value] : request.headers)
+        m_headers = curl_slist_append(m_headers, (name + ": " + value).constData());
+    curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers);
+    if (request.body) {
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_form.size()));
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, m_form.constData());
+    }
+
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::takeBody);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::takeHeadLine);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_SOCKOPTFUNCTION, &openedSocket);
+    // An answer that says at once that it is too long is refused before it comes.
+    curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBodyBytes));
+    if (request.slowWindow.count() > 0) {
+        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, long(request.slowestBytesPerSecond));
+        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, long(request.slowWindow.count()));
+    }
+    curl_easy_setopt(m_easy, CURLOPT_SSL_CTX_FUNCTION, &watchTlsClosure);
+    if (!alsoTrusted.isEmpty()) {
+        curl_blob certificates{const_cast<char *>(alsoTrusted.constData()), size_t(alsoTrusted.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(m_easy, CURLOPT_CAINFO_BLOB, &certificates);
+    }
+    setProxy(url);
+}
+
+HttpTransfer::~HttpTransfer()
+{
+    curl_easy_cleanup(m_easy);
+    curl_slist_free_all(m_headers);
+}
+
+void HttpTransfer::setProxy(const QUrl &url)
+{
+    // The proxy that the application set, or else the one that the environment names for the address, as Qt reads it
+    // (http_proxy, https_proxy, no_proxy).
+    QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    if (proxy.type() != QNetworkProxy::HttpProxy && proxy.type() != QNetworkProxy::Socks5Proxy)
+        proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)).value(0);
+    QUrl address;
+    switch (proxy.type()) {
+    case QNetworkProxy::HttpProxy:
+    case QNetworkProxy::HttpCachingProxy:
+        address.setScheme(u"http"_s);
+        break;
+    case QNetworkProxy::Socks5Proxy:
+        address.setScheme(u"socks5h"_s);
+        break;
+    default:
+        // None at all, not even one that libcurl would find in the environment by rules of its own.
+        curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
+        return;
+    }
+    address.setHost(proxy.hostName());
+    address.setPort(proxy.port());
+    curl_easy_setopt(m_easy, CURLOPT_PROXY, address.toEncoded().constData());
+    if (!proxy.user().isEmpty()) {
+        curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
+        curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
+    }
+}
+
+HttpEngine::Outcome HttpTransfer::outcome(CURLcode result)
+{
+    if (!m_refusal.isEmpty())
+        return {Failure::Other, m_refusal};
+    const QString description = QString::fromUtf8(*m_error ? m_error : curl_easy_strerror(result));
+    long systemError = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &systemError);
+    switch (result) {
+    case CURLE_OK: {
+        long status = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+        if (isCutOverTls(int(status)))
+            return {Failure::Closed, u"The answer ends without the close of its TLS connection"_s};
+        return {Failure::None, {}, int(status), std::move(m_body)};
+    }
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return {Failure::Closed, description};
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        // Among them an answer over TLS that ends without its closing message, which may have been cut anywhere.
+        return {isNetworkLoss(systemError) ? Failure::Network : Failure::Closed, description};
+    case CURLE_COULDNT_CONNECT:
+        return {isNetworkLoss(systemError) ? Failure::Network : Failure::Other, description};
+    default:
+        return {Failure::Other, description};
+    }
+}
+
+bool HttpTransfer::isCutOverTls(int status) const
+{
+    constexpr int noContent = 204;
+    constexpr int notModified = 304;
+    long version = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_HTTP_VERSION, &version);
+    const bool runsToTheEnd = !m_contentLength && !m_transferCoded && status != noContent && status != notModified
+                              && (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1);
+    return runsToTheEnd && m_overTls && !(m_tlsClosure && *m_tlsClosure);
+}
+
+QUrl HttpTransfer::redirect() const
+{
+    const char *target = nullptr;
+    curl_easy_getinfo(m_easy, CURLINFO_REDIRECT_URL, &target);
+    return target ? QUrl::fromEncoded(target) : QUrl();
+}
+
+size_t HttpTransfer::takeBody(char *data, size_t size, size_t count, void *transfer)
+{
+    auto &self = *static_cast<HttpTransfer *>(transfer);
+    const auto bytes = qsizetype(size * count);
+    if (self.m_body.size() + bytes > self.m_maxBodyBytes) {
+        self.refuse(u"The answer is longer than %1 bytes"_s.arg(self.m_maxBodyBytes));
+        return CURL_WRITEFUNC_ERROR;
+    }
+    self.m_body.append(data, bytes);
+    return size * count;
+}
+
+size_t HttpTransfer::takeHeadLine(char *data, size_t size, size_t count, void *transfer)
+{
+    auto &self = *static_cast<HttpTransfer *>(transfer);
+    self.noteTlsConnection();
+    self.m_headBytes += qint64(size * count);
+    if (self.m_headBytes > maxHeadBytes) {
+        self.refuse(u"The answer's head is too long"_s);
+        return 0;
+    }
+    return self.readHeadLine(QByteArrayView(data, qsizetype(size * count))) ? size * count : 0;
+}
+
+bool HttpTransfer::readHeadLine(QByteArrayView line)
+{
+    // libcurl takes the last of several lengths and a length beside a transfer coding, both of which may be a second
+    // answer smuggled into the first.
+    if (line.startsWith("HTTP/")) {
+        m_contentLength.reset();
+        m_transferCoded = false;
+        m_body.clear();
+        return true;
+    }
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0 || line.startsWith(' ') || line.startsWith('\t'))
+        return true;
+    const QByteArray name = line.first(colon).toByteArray().toLower();
+    const QByteArrayView value = line.sliced(colon + 1).trimmed();
+    if (name == "content-length") {
+        bool isNumber = false;
+        const qint64 length = value.toLongLong(&isNumber);
+        if (m_contentLength && (!isNumber || length != *m_contentLength)) {
+            refuse(u"The answer states two lengths"_s);
+            return false;
+        }
+        m_contentLength = length;
+    } else if (name == "transfer-encoding") {
+        m_transferCoded = true;
+    }
+    if (m_contentLength && m_transferCoded) {
+        refuse(u"The answer states both a length and a transfer coding"_s);
+        return false;
+    }
+    return true;
+}
+
+void HttpTransfer::noteTlsConnection()
+{
+    if (!m_overTls || m_tlsClosure)
+        return;
+    const curl_tlssessioninfo *tls = nullptr;
+    curl_easy_getinfo(m_easy, CURLINFO_TLS_SSL_PTR, &tls);
+    if (tls && tls->backend == CURLSSLBACKEND_OPENSSL && tls->internals)
+        m_tlsClosure = tlsclosure::of(static_cast<SSL *>(tls->internals));
+}
+
+void HttpTransfer::refuse(const QString &reason)
+{
+    if (m_refusal.isEmpty())
+        m_refusal = reason;
+}

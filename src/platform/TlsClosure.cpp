@@ -1,0 +1,51 @@
+#include "platform/TlsClosure.h"
+
+#include <openssl/ssl.h>
+
+namespace tlsclosure {
+
+namespace {
+
+using Closure = std::shared_ptr<bool>;
+
+void freeClosure(void *, void *closure, CRYPTO_EX_DATA *, int, long, void *)
+{
+    delete static_cast<Closure *>(closure);
+}
+
+int closureIndex()
+{
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &freeClosure);
+    return index;
+}
+
+Closure &closureOf(const SSL *connection)
+{
+    auto *closure = static_cast<Closure *>(SSL_get_ex_data(connection, closureIndex()));
+    if (!closure) {
+        closure = new Closure(std::make_shared<bool>(false));
+        SSL_set_ex_data(const_cast<SSL *>(connection), closureIndex(), closure);
+    }
+    return *closure;
+}
+
+void noteAlert(const SSL *connection, int where, int alert)
+{
+    constexpr int descriptionBits = 0xFF;
+    if ((where & SSL_CB_READ_ALERT) == SSL_CB_READ_ALERT && (alert & descriptionBits) == SSL_AD_CLOSE_NOTIFY)
+        *closureOf(connection) = true;
+}
+
+} // namespace
+
+void watch(SSL_CTX *context)
+{
+    SSL_CTX_set_info_callback(context, &noteAlert);
+}
+
+std::shared_ptr<const bool> of(SSL *connection)
+{
+    return closureOf(connection);
+}
+
+} // namespace tlsclosure

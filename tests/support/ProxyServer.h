@@ -1,0 +1,106 @@
+#pragma once
+
+#include "support/FloodServer.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+/// An HTTP proxy on loopback, as the usual ones work: it takes a request for a plain address in absolute form and
+/// answers it itself, as the server would, and carries a CONNECT through to its target, so that TLS runs end to end.
+/// It keeps the head of every request.
+class ProxyServer : public QObject
+{
+public:
+    /// Takes the head of a request in absolute form.
+    using Responder = std::function<QByteArray(const QByteArray &head)>;
+
+    explicit ProxyServer(Responder responder)
+        : m_responder(std::move(responder))
+    {
+        EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        connect(&m_listener, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = m_listener.nextPendingConnection())
+                adopt(socket);
+        });
+    }
+
+    QByteArray address() const { return "http://127.0.0.1:" + QByteArray::number(m_listener.serverPort()); }
+    QByteArrayList heads() const { return m_heads; }
+
+private:
+    void adopt(QTcpSocket *client)
+    {
+        client->setParent(this);
+        connect(client, &QAbstractSocket::disconnected, client, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(client, &QIODevice::readyRead, client, [this, client, buffer] {
+            buffer->append(client->readAll());
+            for (qsizetype end = buffer->indexOf("\r\n\r\n"); end >= 0; end = buffer->indexOf("\r\n\r\n")) {
+                const QByteArray head = buffer->first(end + 4);
+                if (head.startsWith("CONNECT "))
+                    return carry(client, head, buffer->sliced(head.size()));
+                const qsizetype length = FloodServer::contentLength(head);
+                if (buffer->size() < head.size() + length)
+                    return;
+                buffer->remove(0, head.size() + length);
+                m_heads.append(head);
+                client->write(m_responder(head));
+            }
+        });
+    }
+
+    /// Connects to the target of a CONNECT and from then on only passes bytes both ways.
+    void carry(QTcpSocket *client, const QByteArray &head, const QByteArray &early)
+    {
+        m_heads.append(head);
+        QObject::disconnect(client, &QIODevice::readyRead, client, nullptr);
+        const QByteArrayList target = head.split(' ').value(1).split(':');
+        auto *server = new QTcpSocket(client);
+        connect(server, &QAbstractSocket::connected, client, [client, server, early] {
+            client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+            server->write(early);
+            server->write(client->readAll());
+        });
+        connect(client, &QIODevice::readyRead, server, [client, server] {
+            if (server->state() == QAbstractSocket::ConnectedState)
+                server->write(client->readAll());
+        });
+        connect(server, &QIODevice::readyRead, client, [client, server] { client->write(server->readAll()); });
+        connect(server, &QAbstractSocket::disconnected, client, &QAbstractSocket::disconnectFromHost);
+        connect(client, &QAbstractSocket::disconnected, server, &QAbstractSocket::disconnectFromHost);
+        server->connectToHost(QString::fromLatin1(target.value(0)), quint16(target.value(1).toUInt()));
+    }
+
+    Responder m_responder;
+    QTcpServer m_listener;
+    QByteArrayList m_heads;
+};
+
+/// Names a proxy for http and https in the environment while it lasts, with or without addresses that bypass it.
+class UsingProxy
+{
+public:
+    explicit UsingProxy(const QByteArray &proxy, const QByteArray &bypassed = {})
+    {
+        for (const char *name : names)
+            m_before.append(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv("http_proxy", proxy);
+        qputenv("https_proxy", proxy);
+        qputenv("no_proxy", bypassed);
+    }
+    UsingProxy(const UsingProxy &) = delete;
+    UsingProxy &operator=(const UsingProxy &) = delete;
+    ~UsingProxy()
+    {
+        for (size_t each = 0; each < std::size(names); ++each) {
+            if (m_before[qsizetype(each)])
+                qputenv(names[each], *m_before[qsizetype(each)]);
+            else
+                qunsetenv(names[each]);
+        }
+    }
+
+private:
+    static constexpr const char *names[] = {"http_proxy", "https_proxy", "no_proxy"};
+    QList<std::optional<QByteArray>> m_before;
+};
