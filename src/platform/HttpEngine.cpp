@@ -15,6 +15,8 @@ namespace {
 
 using Failure = HttpEngine::Outcome::Failure;
 
+constexpr long maxConnectionsToAHost = 6;
+
 bool isHttp(const QUrl &url)
 {
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http"_L1 || url.scheme() == "https"_L1);
@@ -70,6 +72,8 @@ HttpEngine::HttpEngine()
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_multi = curl_multi_init();
+    // As browsers do; the others wait their turn, so that a hostile site holds no more than these few answers at once.
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsToAHost);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &HttpEngine::onSocket);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &HttpEngine::onTimeout);

@@ -145,7 +145,7 @@ HttpEngine::Outcome HttpTransfer::outcome(CURLcode result)
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
         if (isCutOverTls(int(status)))
             return {Failure::Closed, u"The answer ends without the close of its TLS connection"_s};
-        return {Failure::None, {}, int(status), std::move(m_body)};
+        return {Failure::None, {}, int(status), body()};
     }
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
@@ -172,6 +172,18 @@ bool HttpTransfer::isCutOverTls(int status) const
     return runsToTheEnd && m_overTls && !(m_tlsClosure && *m_tlsClosure);
 }
 
+QByteArray HttpTransfer::body()
+{
+    // Pieces rather than one growing array, which would hold its old and its new copy at once each time it grows.
+    if (m_body.size() == 1)
+        return std::exchange(m_body, {}).first();
+    QByteArray whole;
+    whole.reserve(m_bodyBytes);
+    for (const QByteArray &piece : std::exchange(m_body, {}))
+        whole.append(piece);
+    return whole;
+}
+
 QUrl HttpTransfer::redirect() const
 {
     const char *target = nullptr;
@@ -183,11 +195,12 @@ size_t HttpTransfer::takeBody(char *data, size_t size, size_t count, void *trans
 {
     auto &self = *static_cast<HttpTransfer *>(transfer);
     const auto bytes = qsizetype(size * count);
-    if (self.m_body.size() + bytes > self.m_maxBodyBytes) {
+    if (self.m_bodyBytes + bytes > self.m_maxBodyBytes) {
         self.refuse(u"The answer is longer than %1 bytes"_s.arg(self.m_maxBodyBytes));
         return CURL_WRITEFUNC_ERROR;
     }
-    self.m_body.append(data, bytes);
+    self.m_body.append(QByteArray(data, bytes));
+    self.m_bodyBytes += bytes;
     return size * count;
 }
 
@@ -211,6 +224,7 @@ bool HttpTransfer::readHeadLine(QByteArrayView line)
         m_contentLength.reset();
         m_transferCoded = false;
         m_body.clear();
+        m_bodyBytes = 0;
         return true;
     }
     const qsizetype colon = line.indexOf(':');

@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include <QByteArrayList>
+
 #include <memory>
 
 /// One request and its answer on one easy handle of libcurl: the request's options and the identifying headers, the
@@ -35,13 +37,15 @@ private:
     bool readHeadLine(QByteArrayView line);
     void noteTlsConnection();
     bool isCutOverTls(int status) const;
+    QByteArray body();
     void setProxy(const QUrl &url);
     void refuse(const QString &reason);
 
     CURL *m_easy = nullptr;
     curl_slist *m_headers = nullptr;
     QByteArray m_form;
-    QByteArray m_body;
+    QByteArrayList m_body;
+    qint64 m_bodyBytes = 0;
     qint64 m_maxBodyBytes = 0;
     bool m_overTls = false;
     /// Whether the TLS connection that carries the answer has closed with its closing message.

@@ -341,6 +341,21 @@ TEST_F(NetworkHttpTest, AnAnswerPastItsBoundOrItsTimeIsCutOff)
     }
 }
 
+TEST_F(NetworkHttpTest, AServerGetsAFewRequestsAtATimeAndTheOthersWait)
+{
+    FloodServer server([](const QByteArray &) {
+        return FloodServer::Answer{"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", FloodServer::Flow::Trickle, "x"};
+    });
+    constexpr int requests = 20;
+    for (int each = 0; each < requests; ++each)
+        http.get(QUrl(server.url("/picture")), &context, handler());
+
+    EXPECT_FALSE(waitUntil([&server] { return server.connections() > 6; }, 1s));
+    EXPECT_EQ(server.connections(), 6);
+    clock.advance(NetworkHttp::longestRequest);
+    EXPECT_TRUE(waitUntil([this] { return outcomes.size() == requests; }));
+}
+
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)
 {
     const Trusting trusting(http.engine(), selfSigned());
