@@ -6,6 +6,7 @@
 #include "support/Testing.h"
 
 #include <QFile>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -251,9 +252,18 @@ TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
     EXPECT_TRUE(proxy.heads()[1].startsWith("CONNECT " + authority + " HTTP/1.1\r\n"));
     EXPECT_EQ(server.heads().size(), 1);
 
-    const UsingProxy bypassed(proxy.address(), "127.0.0.1");
-    EXPECT_EQ(get(QUrl(server.url("/path"))), "from the server"_ba);
-    EXPECT_EQ(proxy.heads().size(), 2);
+    {
+        const UsingProxy bypassed(proxy.address(), "127.0.0.1");
+        EXPECT_EQ(get(QUrl(server.url("/path"))), "from the server"_ba);
+        EXPECT_EQ(proxy.heads().size(), 2);
+    }
+
+    // The application's own proxy comes before the environment's.
+    const QUrl proxyAddress(QString::fromLatin1(proxy.address()));
+    QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, proxyAddress.host(), quint16(proxyAddress.port())});
+    EXPECT_EQ(get(QUrl("http://" + authority + "/elsewhere")), "from the proxy"_ba);
+    QNetworkProxy::setApplicationProxy({});
+    EXPECT_TRUE(proxy.heads().last().startsWith("GET http://" + authority + "/elsewhere HTTP/1.1\r\n"));
 }
 
 TEST_F(NetworkHttpTest, ASlowButSteadyAnswerIsTakenHoweverLongItTakes)
