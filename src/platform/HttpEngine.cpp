@@ -30,7 +30,7 @@ bool isRedirect(int status)
 /// Lets go of a handler from the event loop, since it may hold the last reference to the engine that drops it.
 void releaseLater(HttpEngine::Handler handler)
 {
-    if (handler)
+    if (handler && qApp)
         QMetaObject::invokeMethod(
             qApp, [handler = std::move(handler)] {}, Qt::QueuedConnection);
 }

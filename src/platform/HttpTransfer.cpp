@@ -63,7 +63,6 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     curl_easy_setopt(m_easy, CURLOPT_USERAGENT, userAgent);
     // Every coding that libcurl decodes; the body's bound counts what comes out of it.
     curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(m_easy, CURLOPT_TRANSFER_ENCODING, 1L);
 
     static const QByteArray languages = "Accept-Language: " + acceptedLanguages();
     m_headers = curl_slist_append(m_headers, languages.constData());
