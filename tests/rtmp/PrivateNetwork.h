@@ -18,16 +18,19 @@ inline bool isInside()
     return qEnvironmentVariableIsSet(insideVariable);
 }
 
-/// Skips the test where the machine allows no namespaces.
-inline void rerunCurrentTest()
+/// Skips the test where the machine allows no namespaces. The shell commands of `setUp` run first inside, where they
+/// may also shape the network and mount over files.
+inline void rerunCurrentTest(const QString &setUp = {})
 {
     if (!Program("unshare", {"-rn", "true"}).succeeds())
         GTEST_SKIP() << "This machine allows no network namespaces";
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(insideVariable, "1");
+    const QString script =
+        u"ip link set lo up && %1 exec \"$0\" \"$1\""_s.arg(setUp.isEmpty() ? setUp : setUp + u" &&"_s);
     Program rerun("unshare",
-                  {"-rn", "sh", "-c", R"(ip link set lo up && exec "$0" "$1")", QCoreApplication::applicationFilePath(),
+                  {"-rnm", "sh", "-c", script, QCoreApplication::applicationFilePath(),
                    u"--gtest_filter=%1.%2"_s.arg(test->test_suite_name(), test->name())},
                   environment);
     EXPECT_TRUE(rerun.succeeds());

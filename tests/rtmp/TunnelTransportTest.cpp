@@ -1,8 +1,11 @@
 #include "rtmp/transport/TunnelTransport.h"
 #include "platform/ManualClock.h"
+#include "rtmp/PrivateNetwork.h"
 #include "support/FloodServer.h"
 #include "support/ProxyServer.h"
 #include "support/Testing.h"
+
+#include <QTemporaryFile>
 
 using namespace rtmp;
 
@@ -110,4 +113,26 @@ TEST_F(TunnelTransportTest, GoesThroughTheProxyThatTheEnvironmentNames)
     EXPECT_TRUE(proxy.heads()[1].startsWith("POST " + origin + "/send/id/0 HTTP/1.1\r\n"));
     EXPECT_TRUE(server->heads().isEmpty());
     EXPECT_TRUE(endings.isEmpty());
+}
+
+TEST_F(TunnelTransportTest, ReachesItsServerOverIPv4WhileItsIPv6AddressIsBlackHoled)
+{
+    // The name leads first to an IPv6 address that swallows every packet, then to 127.0.0.1. Tried in turn, the first
+    // would hold the tunnel for longer than it waits for an answer.
+    if (!PrivateNetwork::isInside()) {
+        QTemporaryFile hosts;
+        EXPECT_TRUE(hosts.open());
+        hosts.write("2001:db8::1 dual.test\n127.0.0.1 dual.test\n");
+        hosts.flush();
+        const QString blackHole = u"ip link add v0 type veth peer name v1 && ip link set v0 up && ip link set v1 up"
+                                  " && ip -6 addr add 2001:db8::2/64 dev v0 nodad"
+                                  " && ip -6 neigh add 2001:db8::1 lladdr 02:00:00:00:00:01 dev v0 nud permanent"_s;
+        return PrivateNetwork::rerunCurrentTest(blackHole + u" && mount --bind "_s + hosts.fileName()
+                                                + u" /etc/hosts"_s);
+    }
+    open("send", {quiet});
+    tunnel = std::make_unique<TunnelTransport>("dual.test", server->port(), farewells, clock);
+
+    EXPECT_TRUE(waitUntil([this] { return server->heads().size() >= 2; }, TunnelTransport::answerTimeout / 3));
+    EXPECT_TRUE(server->heads().value(0).startsWith("POST /open/1 HTTP/1.1\r\nHost: dual.test:"));
 }
