@@ -133,7 +133,7 @@ TEST_F(RoomTest, ARemovedLineLeavesANoticeInItsPlaceOnce)
         server().send("removeMessage", "another room", id, vera);
     server().send("removeMessage", "-1", "5", alice);
 
-    const QString removal = " — сообщение удалил модератор Вера";
+    const QString removal = " — сообщение удалено модератором Вера";
     EXPECT_EQ(shownLines(), (QStringList{"Борис" + removal, removal, removal, "timeless"}));
 }
 
