@@ -14,6 +14,14 @@ Bundles::Texts builtInTexts(const QString &locale)
     return Bundles::parse(contentsOf(u":/locale/%1/base.json"_s.arg(locale))).value();
 }
 
+/// The blanks and marks before and after a text's words, on which the lines that join it to a nick or an amount rely.
+std::pair<QString, QString> edgesOf(const QString &text)
+{
+    static const QRegularExpression leading(R"(^[\s«(—-]*)");
+    static const QRegularExpression trailing(R"([\s.,:;!?…»)—-]*$)");
+    return {leading.match(text).captured(), trailing.match(text).captured()};
+}
+
 } // namespace
 
 TEST(Bundles, ReadsAlongTheChainInBothWays)
@@ -64,4 +72,11 @@ TEST(Bundles, TheTwoLanguagesMatchInKeysAndPlaceholders)
         EXPECT_EQ(matchesIn(text, placeholder), matchesIn(russian.value(key), placeholder));
         EXPECT_THAT(matchesIn(text, russianLetter), IsEmpty());
     }
+}
+
+TEST(Bundles, TheTwoLanguagesBeginAndEndEachTextAlike)
+{
+    const Bundles::Texts russian = builtInTexts(LocaleIDs::RU);
+    for (const auto &[key, text] : builtInTexts(LocaleIDs::UA).asKeyValueRange())
+        EXPECT_EQ(edgesOf(text), edgesOf(russian.value(key))) << qPrintable(key);
 }
