@@ -32,9 +32,12 @@ RichLink deleteLink(const QString &roomId, const QString &paragraphId)
     auto requestOnce = [roomId, paragraphId, isRequested = std::make_shared<bool>(false)] {
         if (*isRequested)
             return;
-        // A request that cannot leave leaves the link to be tapped again.
+        // A request that cannot leave, or whose reply is lost, leaves the link to be tapped again.
+        const auto tapAgain = [isRequested] { *isRequested = false; };
         const bool isSent = QX::app().connector().call(
-            "removeMessage", {{1, reply::noAdmin}, {2, reply::text("remove_message_error"_key)}}, roomId, paragraphId);
+            "removeMessage",
+            {{1, reply::noAdmin}, {2, reply::text("remove_message_error"_key)}, {reply::lost, tapAgain}}, roomId,
+            paragraphId);
         *isRequested = isSent;
     };
     // Held to the line's last word, so that it never wraps onto a line of its own.

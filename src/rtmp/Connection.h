@@ -27,14 +27,18 @@ public:
 
     /// Connects to `scheme://host[:port]/application`, after silently closing what was open.
     virtual void connectTo(const QString &url, const ValueList &arguments) = 0;
-    /// Ends the attempt without a status and releases all reply handlers.
+    /// Ends the attempt without a status and releases all reply handlers; the calls that await a reply learn of their
+    /// loss from the event loop.
     virtual void close() = 0;
     virtual bool isConnected() const = 0;
     /// What `connectTo` was last given.
     virtual QString url() const = 0;
 
     /// A call made while connecting waits for the outcome; one made while closed is dropped. The handler may be empty.
-    virtual void callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments) = 0;
+    /// A call with a handler whose attempt ends before the reply learns of it through `onLoss`, unless the connection
+    /// is destroyed first.
+    virtual void callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments,
+                          LossHandler onLoss = {}) = 0;
 
     template <typename... Arguments>
     void call(const QString &name, ReplyHandler onReply = {}, const Arguments &...arguments)

@@ -2,6 +2,8 @@
 
 #include "rtmp/Status.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -31,13 +33,13 @@ void Link::send(const Message &message)
         m_awaitingHandshake.append(m_writer.write(message));
 }
 
-void Link::call(Command command, ReplyHandler onResult, ReplyHandler onError)
+void Link::call(Command command, ReplyHandler onResult, ReplyHandler onError, LossHandler onLoss)
 {
     if (!m_writable)
         return;
     if (onResult) {
         command.transaction = ++m_lastTransaction;
-        m_pendingCalls.insert(m_lastTransaction, {std::move(onResult), std::move(onError)});
+        m_pendingCalls.insert(m_lastTransaction, {std::move(onResult), std::move(onError), std::move(onLoss)});
     }
     if (m_heldCalls)
         m_heldCalls->append(command.toMessage());
@@ -81,6 +83,10 @@ void Link::close()
     m_transport.reset();
     // Moved out first: what a handler kept alive may use the link as it dies.
     const auto released = std::exchange(m_pendingCalls, {});
+    for (const PendingCall &pending : released) {
+        if (pending.onLoss)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), pending.onLoss, Qt::QueuedConnection);
+    }
 }
 
 void Link::receive(const QByteArray &bytes)

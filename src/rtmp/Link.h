@@ -7,7 +7,7 @@
 #include "rtmp/handshake/Handshake.h"
 #include "rtmp/transport/Transport.h"
 
-#include <QHash>
+#include <QMap>
 
 namespace rtmp {
 
@@ -28,8 +28,9 @@ public:
 
     /// What is sent during the handshake waits for its end.
     void send(const Message &message);
-    /// With a handler the call asks for a reply. `onError` takes the info record of an error reply.
-    void call(Command command, ReplyHandler onResult = {}, ReplyHandler onError = {});
+    /// With a handler the call asks for a reply. `onError` takes the info record of an error reply, and `onLoss`
+    /// learns that the link ended first.
+    void call(Command command, ReplyHandler onResult = {}, ReplyHandler onError = {}, LossHandler onLoss = {});
     /// Calls made between these two leave with the second.
     void holdCalls();
     void releaseCalls();
@@ -38,7 +39,8 @@ public:
 
     /// Ends once what was sent has left.
     void finish();
-    /// Ends now, without a signal, and releases all handlers.
+    /// Ends now, without a signal, and releases all handlers. Each call that awaits its reply learns of its loss later,
+    /// from the event loop.
     void close();
 
 Q_SIGNALS:
@@ -55,6 +57,7 @@ private:
     struct PendingCall {
         ReplyHandler onResult;
         ReplyHandler onError;
+        LossHandler onLoss;
     };
 
     void receive(const QByteArray &bytes);
@@ -76,7 +79,8 @@ private:
     ChunkWriter m_writer;
     bool m_writable = true;
 
-    QHash<int, PendingCall> m_pendingCalls;
+    /// By transaction, so that losses are told in the order of the calls.
+    QMap<int, PendingCall> m_pendingCalls;
     int m_lastTransaction = 0;
     std::optional<QList<Message>> m_heldCalls;
 

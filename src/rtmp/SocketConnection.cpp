@@ -103,10 +103,19 @@ void SocketConnection::close()
     }
 }
 
-void SocketConnection::callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments)
+void SocketConnection::callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments,
+                                LossHandler onLoss)
 {
-    if (m_link)
-        m_link->call({name, Value::list(arguments)}, std::move(onReply));
+    if (!m_link)
+        return;
+    if (onLoss) {
+        // The loss is told from the event loop, by when the connection may be gone.
+        onLoss = [self = QPointer(this), onLoss = std::move(onLoss)] {
+            if (self)
+                onLoss();
+        };
+    }
+    m_link->call({name, Value::list(arguments)}, std::move(onReply), {}, std::move(onLoss));
 }
 
 std::unique_ptr<Stream> SocketConnection::createStream()

@@ -31,7 +31,8 @@ public:
     void close() override;
     bool isConnected() const override { return m_connected; }
     QString url() const override { return m_url; }
-    void callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments) override;
+    void callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments,
+                  LossHandler onLoss = {}) override;
     std::unique_ptr<Stream> createStream() override;
 
 private:

@@ -78,6 +78,38 @@ TEST_P(OverEachScheme, ServersLastWordsArriveBeforeItsCloseWhichReleasesTheHandl
     EXPECT_FALSE(clientCalls.contains("dropped"));
 }
 
+TEST_P(OverEachScheme, CallsStillAwaitingTheirRepliesLearnOfTheirLossOnceAndFromTheEventLoop)
+{
+    establish();
+    int losses = 0;
+    const auto countLoss = [&losses] { ++losses; };
+    const auto replied = std::make_shared<bool>(false);
+    connection->callWith(
+        u"answered"_s, [replied](const Value &) { *replied = true; }, {}, countLoss);
+    ASSERT_TRUE(waitUntil([replied] { return *replied; }));
+    connection->callWith(
+        u"first"_s, [](const Value &) { ADD_FAILURE(); }, {}, countLoss);
+    connection->callWith(
+        u"second"_s, [](const Value &) { ADD_FAILURE(); }, {}, countLoss);
+
+    connection->close();
+    EXPECT_EQ(losses, 0);
+    flushEvents();
+    EXPECT_EQ(losses, 2);
+
+    // The old link's replies, had any been on their way, reach nobody on the new one.
+    establish();
+    roundTrip();
+    flushEvents();
+    EXPECT_EQ(losses, 2);
+
+    connection->callWith(
+        u"unanswered"_s, [](const Value &) { ADD_FAILURE(); }, {}, countLoss);
+    connection.reset();
+    flushEvents();
+    EXPECT_EQ(losses, 2) << "a connection that is gone tells nothing";
+}
+
 TEST_P(OverEachScheme, OwnCloseIsSilentAndReachesTheServer)
 {
     establish();

@@ -21,9 +21,11 @@ public:
         QString name;
         Value arguments;
         rtmp::ReplyHandler onReply;
+        rtmp::LossHandler onLoss;
 
         void reply(const Value &result)
         {
+            onLoss = nullptr;
             if (const rtmp::ReplyHandler once = std::exchange(onReply, nullptr))
                 once(result);
             else
@@ -97,20 +99,28 @@ public:
         attempts.append({url, Value::list(arguments)});
     }
 
+    /// As on a real connection, the calls that await their replies learn of their loss from the event loop.
     void close() override
     {
         m_isOpen = m_isConnected = false;
-        for (Call &call : calls)
-            call.onReply = nullptr;
+        for (Call &call : calls) {
+            const rtmp::LossHandler onLoss = std::exchange(call.onLoss, nullptr);
+            if (std::exchange(call.onReply, nullptr) && onLoss)
+                QMetaObject::invokeMethod(this, onLoss, Qt::QueuedConnection);
+        }
     }
 
     bool isConnected() const override { return m_isConnected; }
     QString url() const override { return attempts.isEmpty() ? QString() : attempts.last().url; }
 
-    void callWith(const QString &name, rtmp::ReplyHandler onReply, const ValueList &arguments) override
+    void callWith(const QString &name, rtmp::ReplyHandler onReply, const ValueList &arguments,
+                  rtmp::LossHandler onLoss = {}) override
     {
-        if (m_isOpen)
-            calls.push_back({name, Value::list(arguments), std::move(onReply)});
+        if (!m_isOpen)
+            return;
+        if (!onReply)
+            onLoss = nullptr;
+        calls.push_back({name, Value::list(arguments), std::move(onReply), std::move(onLoss)});
     }
 
     std::unique_ptr<rtmp::Stream> createStream() override

@@ -25,7 +25,7 @@ TEST_F(TelevisionService, TheVipStatusCostsWhatItsButtonSays)
 {
     signInAs(u"member"_s);
     const int coins = me().money();
-    PopUpNoVIPNoQuality::buy();
+    popuper().open<PopUpNoVIPNoQuality>()->buy();
     settle();
     EXPECT_TRUE(me().isVIP());
     EXPECT_EQ(me().money(), coins - PopUpNoVIPNoQuality::price());

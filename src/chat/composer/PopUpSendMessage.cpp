@@ -43,8 +43,9 @@ void PopUpSendMessage::send(const QString &text)
         app.showSystemPopUp(Str::getBase("type_the_message"_key));
         return;
     }
-    app.connector().sendMessage(app.config().transKey(), text, nullptr, false);
-    hide();
+    setDraft(text);
+    if (app.connector().sendMessage(app.config().transKey(), text, nullptr, false, reply::comesBack(this)))
+        hide();
 }
 
 void PopUpSendMessage::buyNick(const QString &typed)
@@ -57,7 +58,9 @@ void PopUpSendMessage::buyNick(const QString &typed)
     QXUserMe &me = QX::app().me();
     me.proposeNick(nick);
     const auto settle = [&me, nick](const Value &code) { settlePurchase(me, nick, code); };
-    if (!NickChange::buy(nick, reply::keep(&me, settle)))
+    // A purchase that cannot leave, or whose reply is lost, gives the former nick back.
+    const auto giveBack = [settle] { settle(Value()); };
+    if (!NickChange::buy(nick, {{reply::always, reply::keep(&me, settle)}, {reply::lost, reply::keep(&me, giveBack)}}))
         settle(Value());
 }
 

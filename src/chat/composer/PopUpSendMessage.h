@@ -10,13 +10,16 @@ class PopUpSendMessage : public QXPopup
     QML_UNCREATABLE("Popups are opened through QXPopuper")
     /// The longest nick that the user may buy, which grows with a crown.
     Q_PROPERTY(int nickMaxLength READ nickMaxLength NOTIFY crownChanged)
+    /// The line as it was sent, for a composer that comes back because the line was lost on its way.
+    OBSERVABLE(QString, draft, setDraft)
 
 public:
     PopUpSendMessage();
 
     static int nickMaxLength();
 
-    /// Sends the text as typed and closes without waiting for the reply.
+    /// Sends the text as typed and closes without waiting for the reply. A line that cannot leave keeps the composer
+    /// open with its text, and one whose link is lost before the reply brings the composer back with it.
     Q_INVOKABLE void send(const QString &text);
 
     /// The signed-in user wears the nick at once, and loses it again if the server refuses.

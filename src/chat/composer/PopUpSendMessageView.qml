@@ -18,6 +18,8 @@ QXPopupSkin {
         objectName: "textArea"
         focus: true
         placeholderText: qsTrId("composer_message")
+        // Not bound: the draft is only what the composer comes back with.
+        Component.onCompleted: text = root.popup.draft
         onAccepted: root.popup.send(text)
     }
 

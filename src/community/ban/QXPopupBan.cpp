@@ -82,7 +82,8 @@ void QXPopupBan::ban(int type)
 
 void QXPopupBan::cameraBan()
 {
-    const bool isSent = QX::app().connector().call("cameraban", {{1, noCoins}, {3, noAdmin}}, user()->id());
+    const bool isSent =
+        QX::app().connector().call("cameraban", {{1, noCoins}, {3, noAdmin}, {lost, comesBack(this)}}, user()->id());
     if (isSent)
         hide();
 }
@@ -104,7 +105,7 @@ void QXPopupBan::banByIp()
 
 void QXPopupBan::requestAndClose(const QString &name)
 {
-    const bool isSent = QX::app().connector().call(name, {{false, noAdmin}}, user()->id());
+    const bool isSent = QX::app().connector().call(name, {{false, noAdmin}, {lost, comesBack(this)}}, user()->id());
     if (isSent)
         hide();
 }
@@ -121,9 +122,11 @@ void QXPopupBan::markCameraVirtual(bool isVirtual)
 
 void QXPopupBan::setNoClone(int choice)
 {
-    const bool isSent = QX::app().connector().call("setNoClone", {{1, noAdmin}}, user()->id(), choice);
+    // Puts back the drop-down that the tap moved.
+    const auto putBack = [user = user()] { Q_EMIT user->isNoCloneChanged(); };
+    const bool isSent = QX::app().connector().call("setNoClone", {{1, noAdmin}, {lost, putBack}}, user()->id(), choice);
     if (!isSent)
-        Q_EMIT user()->isNoCloneChanged(); // puts back the drop-down that the tap moved
+        putBack();
 }
 
 void QXPopupBan::setShowInList(int choice)

@@ -6,7 +6,8 @@
 
 void QXPopupOutBan::buy()
 {
-    const bool isSent = QX::app().connector().call("outBan", {{false, reply::noCoins}});
+    const bool isSent =
+        QX::app().connector().call("outBan", {{false, reply::noCoins}, {reply::lost, reply::comesBack(this)}});
     if (isSent)
         hide();
 }

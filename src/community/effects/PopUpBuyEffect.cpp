@@ -18,6 +18,7 @@ void PopUpBuyEffect::buy()
         {7, text("it_is_unable_to_enchant_when_banned"_key)},
         {{8, 9}, guest},
         {10, text("this_magic_available_only_to_sheriff"_key)},
+        {lost, comesBack(this)},
     };
     const bool isSent = QX::app().connector().call("useEffect", onUseEffect, effect()->id(), user()->id());
     if (isSent)

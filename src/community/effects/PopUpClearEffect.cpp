@@ -13,8 +13,11 @@ int PopUpClearEffect::getPrice(int effectPrice, bool onlyModer)
 
 void PopUpClearEffect::buy()
 {
-    const bool isSent =
-        QX::app().connector().call("clearEffect", {{1, text("you_are_not_enchanted"_key)}, {2, noCoins}});
+    const bool isSent = QX::app().connector().call("clearEffect", {
+                                                                      {1, text("you_are_not_enchanted"_key)},
+                                                                      {2, noCoins},
+                                                                      {lost, comesBack(this)},
+                                                                  });
     if (isSent)
         hide();
 }

@@ -22,6 +22,7 @@ void PopUpModerRulers::nominate()
         {3, text("you_already_have_list_candidates"_key)},
         {4, text("need_level_4_or_above"_key)},
         {{8, 9}, guest},
+        {lost, comesBack(this)},
     };
     const bool isSent = QX::app().connector().call("addModerCondidate", onAddModerCondidate);
     if (isSent)

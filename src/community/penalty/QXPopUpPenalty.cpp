@@ -29,6 +29,7 @@ void QXPopUpPenalty::punish(int penaltyType)
         {4, text("should_not_be_punished_if_you_are_banned"_key)},
         {6, text("user_is_currently_not_online"_key)},
         {{8, 9}, guest},
+        {lost, comesBack(this)},
     };
     const QXChatRoom *room = QX::app().chat().currentRoom();
     const bool isSent = QX::app().connector().call("penalty", onPenalty, userId(),

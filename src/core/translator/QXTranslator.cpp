@@ -76,7 +76,9 @@ bool QXTranslator::callWith(const QString &name, reply::Handler onReply, const V
 {
     if (!m_connection->isConnected())
         return false;
-    m_connection->callWith(name, onReply ? rtmp::ReplyHandler(std::move(onReply)) : nullptr, arguments);
+    rtmp::LossHandler onLoss = onReply.lossHandler();
+    m_connection->callWith(name, onReply ? rtmp::ReplyHandler(std::move(onReply)) : nullptr, arguments,
+                           std::move(onLoss));
     return true;
 }
 

@@ -27,22 +27,25 @@ public:
     void disconnectFromServer();
 
     /// Calls a procedure of the server; Reply.h shows how. While the link is down the call is refused: it gives
-    /// false, and its handler is let go uncalled, as a lost link lets go of those that wait.
+    /// false, and its handler is let go uncalled. A call that left runs the handler's `lost` rows instead of any reply
+    /// if its link ends first, later and from the event loop.
     template <typename... Arguments>
     bool call(const QString &name, reply::Handler onReply = {}, const Arguments &...arguments)
     {
         return callWith(name, std::move(onReply), ValueList{Value(arguments)...});
     }
 
-    /// Shows the line in its room at once, and takes it away again if the server refuses it or it cannot be sent.
-    void sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
+    /// Shows the line in its room at once, and takes it away again if the server refuses it, it cannot leave or its
+    /// link is lost before the reply; in the last case `ifLost` runs too. False when the line cannot leave.
+    bool sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to = {}, bool isPriv = false,
+                     const reply::Outcome &ifLost = reply::ignore);
     void sendMessageToPolice(const QString &text, const QXUserPtr &to = {}, bool isPriv = false);
     /// Bans the user in the chat room shown, if there is one, and closes the current popup unless the ban cannot
     /// leave.
     void ban(const QString &userId, QXBanType banType, bool anonim);
     void addFriend(const QString &userId);
-    /// False when the request cannot leave.
-    bool removeFriend(const QString &userId);
+    /// False when the request cannot leave. `ifLost` runs when its link is lost before the reply.
+    bool removeFriend(const QString &userId, const reply::Outcome &ifLost = reply::ignore);
     void needStopCamera();
     void quest(int question, const QString &answer);
 

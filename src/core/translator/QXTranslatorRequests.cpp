@@ -7,6 +7,7 @@
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
+#include "ui/popup/QXPopuper.h"
 #include "utils/TimeUtils.h"
 
 using namespace Qt::StringLiterals;
@@ -55,7 +56,8 @@ void onQuest(const Value &result)
 
 } // namespace
 
-void QXTranslator::sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to, bool isPriv)
+bool QXTranslator::sendMessage(const QString &roomId, const QString &text, const QXUserPtr &to, bool isPriv,
+                               const Outcome &ifLost)
 {
     QX &app = QX::app();
     QXChatMessage message(app.me().shared_from_this(), text);
@@ -75,12 +77,17 @@ void QXTranslator::sendMessage(const QString &roomId, const QString &text, const
         if (const auto room = weakRoom.lock())
             room->flow().remove(localCopy);
     };
-    const bool isSent = call("sendMessage", onSendMessage, roomId, record, m_lastKey + 1);
-    // A line that cannot leave goes the way of one that the server turned down without a word.
+    // A line that cannot leave, or whose reply is lost, goes the way of one that the server turned down without a word.
+    const auto onLoss = [onSendMessage, ifLost] {
+        onSendMessage(Value());
+        ifLost(Value());
+    };
+    const bool isSent = call("sendMessage", {{always, onSendMessage}, {lost, onLoss}}, roomId, record, m_lastKey + 1);
     if (isSent)
         ++m_lastKey;
     else
         onSendMessage(Value());
+    return isSent;
 }
 
 void QXTranslator::sendMessageToPolice(const QString &text, const QXUserPtr &to, bool isPriv)
@@ -102,7 +109,9 @@ void QXTranslator::ban(const QString &userId, QXBanType banType, bool anonim)
         {12, text("member_is_not_in_chat_now"_key)},
     };
     if (const QXChatRoom *room = QX::app().chat().currentRoom()) {
-        const bool isSent = call("ban", onBan, userId, static_cast<int>(banType), room->id(), anonim);
+        QXPopup *closing = QX::app().popuper().currentPopup();
+        const Handler onBanOrLoss{{always, onBan}, {lost, closing ? comesBack(closing) : Outcome(ignore)}};
+        const bool isSent = call("ban", onBanOrLoss, userId, static_cast<int>(banType), room->id(), anonim);
         if (!isSent)
             return;
     }
@@ -114,9 +123,9 @@ void QXTranslator::addFriend(const QString &userId)
     call("addFriend", {{{8, 9}, guest}}, userId);
 }
 
-bool QXTranslator::removeFriend(const QString &userId)
+bool QXTranslator::removeFriend(const QString &userId, const Outcome &ifLost)
 {
-    return call("removeFriend", ignore, userId);
+    return call("removeFriend", {{lost, ifLost}}, userId);
 }
 
 void QXTranslator::needStopCamera()

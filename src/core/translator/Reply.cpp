@@ -1,6 +1,7 @@
 #include "core/translator/Reply.h"
 
 #include "core/QX.h"
+#include "ui/popup/PopUpSystem.h"
 #include "ui/popup/QXPopup.h"
 #include "ui/popup/QXPopuper.h"
 
@@ -32,6 +33,17 @@ bool Row::lists(int code) const
 Handler::Handler(std::initializer_list<Row> table)
     : m_function([rows = std::vector<Row>(table)](const Value &result) { answer(rows, result); })
 {
+    std::vector<Outcome> onLoss;
+    for (const Row &row : table) {
+        if (row.match == lost)
+            onLoss.insert(onLoss.end(), row.outcomes.begin(), row.outcomes.end());
+    }
+    if (!onLoss.empty()) {
+        m_onLoss = [onLoss = std::move(onLoss)] {
+            for (const Outcome &outcome : onLoss)
+                outcome(Value());
+        };
+    }
 }
 
 void Handler::operator()(const Value &result) const
@@ -80,6 +92,24 @@ void closeCurrent()
 Outcome closes(QXPopup *popup)
 {
     return keep(popup, &QXPopup::hide);
+}
+
+Outcome comesBack(QXPopup *popup)
+{
+    return [popup = popup->shared_from_this()] {
+        QX &app = QX::app();
+        QXPopuper &layer = app.popuper();
+        if (popup->onDisplay() || std::ranges::count(layer.queue(), popup) > 0)
+            return;
+        const QString notice = Str::getBase("request_lost"_key);
+        const auto *shown = layer.current<PopUpSystem>();
+        if (shown && shown->text() == notice) {
+            layer.addQueue(popup);
+            return;
+        }
+        layer.show(popup);
+        app.showSystemPopUp(notice);
+    };
 }
 
 } // namespace reply

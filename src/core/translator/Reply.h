@@ -47,11 +47,15 @@ private:
 };
 
 /// Rows that have no code of their own.
-enum class Match { Always, Otherwise };
+enum class Match { Always, Otherwise, Lost };
 /// Runs for every reply, in its place among the rows.
 inline constexpr Match always = Match::Always;
 /// Runs for a reply that no row has a code for.
 inline constexpr Match otherwise = Match::Otherwise;
+/// Runs instead of any reply when the call left but its link ended before the reply came. The reply may or may not
+/// have been on its way, so the call is taken as not delivered: such a row takes the road of a call that could not
+/// leave.
+inline constexpr Match lost = Match::Lost;
 
 template <typename Number>
 concept CodeNumber = (std::integral<Number> || std::is_enum_v<Number>)&&!std::same_as<Number, Match>;
@@ -107,9 +111,12 @@ public:
 
     explicit operator bool() const { return bool(m_function); }
     void operator()(const Value &result) const;
+    /// Runs the rows for a lost call, if the table has any.
+    rtmp::LossHandler lossHandler() const { return m_onLoss; }
 
 private:
     rtmp::ReplyHandler m_function;
+    rtmp::LossHandler m_onLoss;
 };
 
 /// Lets the server answer and ignores what it says. With `{}` as the handler, no answer is asked for.
@@ -132,6 +139,9 @@ Outcome text(const TextKey &key);
 void closeCurrent();
 /// The popup's own close operation.
 Outcome closes(QXPopup *popup);
+/// For a `lost` row of a popup that closed at sending: the popup comes back as the user left it, under the notice that
+/// what they sent did not reach the server. Several that come back at once share one notice.
+Outcome comesBack(QXPopup *popup);
 
 namespace detail {
 

@@ -7,7 +7,11 @@ using namespace reply;
 
 void PopUpPrivsClearAccept::clear()
 {
-    const bool isSent = QX::app().connector().call("clearPrivs", {{always, closes(this)}, {1, noCoins}});
+    const bool isSent = QX::app().connector().call("clearPrivs", {
+                                                                     {always, closes(this)},
+                                                                     {1, noCoins},
+                                                                     {lost, keep(this, [this] { setBusy(false); })},
+                                                                 });
     setBusy(isSent);
 }
 

@@ -10,7 +10,7 @@ QXPopUpRemoveFriendAccept::QXPopUpRemoveFriendAccept()
 
 void QXPopUpRemoveFriendAccept::accept()
 {
-    if (QX::app().connector().removeFriend(user()->id()))
+    if (QX::app().connector().removeFriend(user()->id(), reply::comesBack(this)))
         hide();
 }
 

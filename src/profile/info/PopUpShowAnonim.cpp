@@ -12,6 +12,7 @@ void PopUpShowAnonim::reveal()
     const Handler onShowAnonim{
         {1, noCoins},
         {otherwise, keep(this, &PopUpShowAnonim::onRevealed)},
+        {lost, comesBack(this)},
     };
     const bool isSent = QX::app().connector().call("showAnonim", onShowAnonim, user()->id());
     if (isSent)

@@ -8,7 +8,15 @@
 
 void BoxMails::showAll()
 {
-    const bool isSent = QX::app().connector().call("getMails", reply::ifAlive(this, &BoxMails::onGetMails));
+    const auto unsent = [this, state = state(), loadAll = loadAll()] {
+        setState(state);
+        setLoadAll(loadAll);
+    };
+    const reply::Handler onGetMails{
+        {reply::always, reply::ifAlive(this, &BoxMails::onGetMails)},
+        {reply::lost, reply::ifAlive(this, unsent)},
+    };
+    const bool isSent = QX::app().connector().call("getMails", onGetMails);
     if (!isSent)
         return;
     setState(Loading);

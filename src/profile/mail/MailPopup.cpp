@@ -11,7 +11,7 @@ namespace {
 constexpr qsizetype nickAndTitleLength = 50;
 constexpr auto ellipsis = "..."_L1;
 
-void onSendMail(const Value &result)
+void showOutcome(const Value &result)
 {
     using namespace reply;
     constexpr int tooFewCoins = 1;
@@ -38,6 +38,8 @@ void MailPopup::send(const QString &text)
         QX::app().showSystemPopUp(Str::getBase("it_is_unable_to_send_empty_message"_key));
         return;
     }
+    setDraft(text);
+    const reply::Handler onSendMail{{reply::always, showOutcome}, {reply::lost, reply::comesBack(this)}};
     const bool isSent =
         QX::app().connector().call("sendMail", onSendMail, recipient().id(), cropStr(text), bodyOf(text));
     if (isSent)

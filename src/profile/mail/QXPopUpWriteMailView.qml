@@ -36,6 +36,8 @@ QXPopupSkin {
         implicitHeight: 64
         focus: true
         placeholderText: qsTrId("mail_letter_text")
+        // Not bound: the draft is only what the popup comes back with.
+        Component.onCompleted: text = root.popup.draft
     }
 
     buttons: [

@@ -64,6 +64,8 @@ QXPopupSkin {
         implicitHeight: 72
         visible: !root.loading
         placeholderText: root.mail.isMe ? qsTrId("mail_letter_text") : qsTrId("mail_reply_text")
+        // Not bound: the draft is only what the popup comes back with.
+        Component.onCompleted: text = root.popup.draft
     }
 
     buttons: [

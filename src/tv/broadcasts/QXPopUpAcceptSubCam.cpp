@@ -21,6 +21,7 @@ void QXPopUpAcceptSubCam::accept()
         {6, text("your_camera_banned"_key)},
         {8, text("cant_accommodate_more_cameras"_key)},
         {{12, 13}, guest},
+        {lost, comesBack(this)},
     };
     const bool isSent = QX::app().connector().call("addSubCam", onAddSubCam, user()->id());
     if (isSent)

@@ -16,8 +16,9 @@ PopUpNoVIPNoQuality::PopUpNoVIPNoQuality()
 
 void PopUpNoVIPNoQuality::buy()
 {
+    const auto onBuyVIP = [](const Value &code) { QX::app().onBuyVIP(code.toInt()); };
     const bool isSent = QX::app().connector().call(
-        "buyVIP", [](const Value &code) { QX::app().onBuyVIP(code.toInt()); }, monthOfVIP);
+        "buyVIP", {{reply::always, onBuyVIP}, {reply::lost, reply::comesBack(this)}}, monthOfVIP);
     if (isSent)
         QX::app().popuper().hideAll();
 }

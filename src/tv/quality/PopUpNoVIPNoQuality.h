@@ -17,5 +17,5 @@ public:
     PopUpNoVIPNoQuality();
 
     static int price() { return vipPrice; }
-    Q_INVOKABLE static void buy();
+    Q_INVOKABLE void buy();
 };

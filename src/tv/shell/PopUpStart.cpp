@@ -18,7 +18,7 @@ void PopUpStart::confirm()
         QX::app().showSystemPopUp(Str::direct("you_must_accept_agreement"_key));
         return;
     }
-    const bool isSent = QX::app().connector().call("acceptOffer");
+    const bool isSent = QX::app().connector().call("acceptOffer", {{reply::lost, reply::comesBack(this)}});
     if (isSent)
         hide();
 }

@@ -82,7 +82,7 @@ TEST_F(ComposerTest, ARefusedNickIsTakenBackAndBothFieldsKeepTheirText)
     EXPECT_EQ(window().property(u"textArea"_s, "text"), "hello");
 }
 
-TEST_F(ComposerTest, WhileTheLinkIsDownNeitherTheLineNorTheNickPassesForSent)
+TEST_F(ComposerTest, WhileTheLinkIsDownTheLineStaysTypedAndTheNickIsNotTaken)
 {
     openAsMember();
     const Value room = Value::record({{"id", "2"}, {"clientsCount", 0}, {"history", Value::list({})}});
@@ -92,10 +92,33 @@ TEST_F(ComposerTest, WhileTheLinkIsDownNeitherTheLineNorTheNickPassesForSent)
     window().type(u"hello"_s);
     window().press(Qt::Key_Return);
     EXPECT_TRUE(app().chat().getRoom(u"2"_s)->flow().plainLines().isEmpty());
+    EXPECT_EQ(shown(), "PopUpSendMessage");
+    EXPECT_EQ(window().property(u"textArea"_s, "text"), "hello");
 
+    popuper().hide();
     buy(u"Neo"_s);
     EXPECT_EQ(me().nick(), u"Алиса"_s);
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(ComposerTest, ALineWhoseLinkIsLostBeforeTheReplyComesBackToTheComposer)
+{
+    openAsMember();
+    const Value room = Value::record({{"id", "2"}, {"clientsCount", 0}, {"history", Value::list({})}});
+    server().send("addChatRoom", room, Value::list({}));
+    window().type(u"hello"_s);
+    window().press(Qt::Key_Return);
+    ASSERT_EQ(app().chat().getRoom(u"2"_s)->flow().plainLines().size(), 1);
+    ASSERT_EQ(shown(), "");
+
+    server().end();
+    flushEvents();
+    EXPECT_TRUE(app().chat().getRoom(u"2"_s)->flow().plainLines().isEmpty());
+    EXPECT_EQ(shown(), notice("request_lost"_key));
+    popuper().hide();
+    EXPECT_EQ(shown(), "PopUpSendMessage");
+    EXPECT_EQ(window().property(u"textArea"_s, "text"), "hello");
+    EXPECT_TRUE(popuper().queue().empty());
 }
 
 TEST_F(ComposerTest, ATooShortNickIsNotSent)
