@@ -31,7 +31,8 @@ QXChatMessage::QXChatMessage(QXUserPtr sender, const QString &typedText, Type ki
 QXChatMessage QXChatMessage::createFromFMS(const Value &record)
 {
     const int type = record["msgType"].toInt();
-    QXChatMessage message(userIn(record["from"]), record["text"].toText(), type == 0 ? NORMAL : Type{type});
+    const QString text = WordUtils::bounded(record["text"].toText(), maxTextLength);
+    QXChatMessage message(userIn(record["from"]), text, type == 0 ? NORMAL : Type{type});
     message.to = userIn(record["to"]);
     message.time = timeOf(record);
     message.options = record["options"];

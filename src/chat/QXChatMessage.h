@@ -39,6 +39,11 @@ struct QXChatMessage {
         MSG_PRESENT_REALS,
     };
 
+    /// The longest text of a line from the server, in UTF-16 units; a longer one is cut and marked. The service's
+    /// lines are a phrase or two, typed into a one-line composer; this is some twenty rows of a wide chat, so that
+    /// only a hostile server meets it, and a room of a hundred lines stays small whatever it is sent.
+    static constexpr qsizetype maxTextLength = 2000;
+
     /// Line breaks, tabs and unusual spaces are dropped from the text.
     explicit QXChatMessage(QXUserPtr sender, const QString &typedText = {}, Type kind = NORMAL);
 

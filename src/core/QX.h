@@ -197,6 +197,7 @@ public:
     // Logs
 
     /// Hands the lines of that user's log to the handler, once: none when it may not be read or the collector fails.
+    /// Of a log longer than a page, only the newest lines come, and an overlong line comes cut.
     void getLog(const QString &userId, const QString &logType, const LogHandler &handler);
 
     // The session

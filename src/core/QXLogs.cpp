@@ -1,14 +1,25 @@
 // Fetching a user's log: a ticket from the chat server, then the lines from the log collector.
 
+#include "chat/QXChatMessage.h"
 #include "core/PreloaderConfig.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "utils/WordUtils.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// The collector sends the newest line first, and a page keeps that many from the top. The service keeps a few hundred
+/// lines a log; a page of more would be beyond reading, and a flood of lines must not become a flood of paragraphs.
+constexpr qsizetype maxLines = 2000;
+/// In UTF-16 units; a longer line is cut and marked. A line of the private-message log, the longest kind, is a chat
+/// line with an address, an id and a time.
+constexpr qsizetype maxLineLength = QXChatMessage::maxTextLength * 2;
+/// Enough of a line's UTF-8 to give more than `maxLineLength` units, and no more is decoded.
+constexpr qsizetype maxLineBytes = maxLineLength * 4;
 
 Http::Form formOf(const Value &ticket)
 {
@@ -18,14 +29,26 @@ Http::Form formOf(const Value &ticket)
     return form;
 }
 
+QString lineOf(QByteArrayView bytes)
+{
+    QString line = QString::fromUtf8(bytes.first(std::min(bytes.size(), maxLineBytes)));
+    if (line.startsWith(u'\t'))
+        line.remove(0, 1);
+    return WordUtils::bounded(line, maxLineLength);
+}
+
 QStringList linesOf(const QByteArray &body)
 {
     if (body.isEmpty())
         return {};
-    QStringList lines = QString::fromUtf8(body).split(u"\r\n"_s);
-    for (QString &line : lines) {
-        if (line.startsWith(u'\t'))
-            line.remove(0, 1);
+    constexpr QByteArrayView separator("\r\n");
+    QStringList lines;
+    for (qsizetype start = 0; lines.size() < maxLines;) {
+        const qsizetype end = body.indexOf(separator, start);
+        lines.append(lineOf(QByteArrayView(body).sliced(start, (end < 0 ? body.size() : end) - start)));
+        if (end < 0)
+            break;
+        start = end + separator.size();
     }
     return lines;
 }

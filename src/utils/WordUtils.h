@@ -23,6 +23,12 @@ Forms minuteForms();
 /// The first `count` UTF-16 units, or one fewer where the cut would leave half of a surrogate pair.
 QString leftWhole(const QString &text, qsizetype count);
 
+/// Marks where `bounded` cut a text.
+inline constexpr QChar cutMark = u'\u2026';
+/// The text if it has at most `limit` UTF-16 units; else as much of its start as fits before `cutMark` within them,
+/// cut between two characters as a reader sees them. It reads no further than the limit, however long the text.
+QString bounded(const QString &text, qsizetype limit);
+
 // A pattern lists the characters that it allows or, after a leading "^", those that it forbids; "a-z" is a range.
 
 /// Anything but line breaks, tabs, backspace, the right-to-left embedding and spaces other than the plain one.

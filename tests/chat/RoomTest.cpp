@@ -27,6 +27,14 @@ TEST_F(RoomTest, KeepsTheLatestHundredLines)
     EXPECT_EQ(shownLines().first(), "Борис 2");
 }
 
+TEST_F(RoomTest, AnOverlongLineAndItsNickAreCutAndMarked)
+{
+    const QString nick = u"Б"_s.repeated(500);
+    say("-1", u"я"_s.repeated(5000), {{"from", records::user(nick)}});
+    const QString shown = shownLines().last();
+    EXPECT_TRUE(shown == nick.left(99) + u"… "_s + u"я"_s.repeated(1999) + u"…"_s) << shown.size() << " units";
+}
+
 TEST_F(RoomTest, APrivateLineIsForItsTwoPartiesAndAdministrators)
 {
     say("-1", "hidden", {{"priv", true}, {"to", vera}});

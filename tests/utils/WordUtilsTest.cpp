@@ -51,3 +51,21 @@ TEST(WordUtils, ATextFilteredToNothingIsEmptyButNotNone)
     EXPECT_FALSE(filtered.isNull());
     EXPECT_TRUE(applyPattern({}, nowhite).isNull());
 }
+
+TEST(WordUtils, ABoundedTextIsCutBetweenCharactersAsAReaderSeesThemAndMarked)
+{
+    const QString accents = u"\u0301"_s.repeated(10);
+    const struct {
+        QString text;
+        qsizetype limit;
+        QString bounded;
+    } cases[] = {
+        {u"abcde"_s, 5, u"abcde"_s}, {u"abcdef"_s, 5, u"abcd…"_s},
+        {u"abc😀x"_s, 5, u"abc…"_s},  {u"abce\u0301x"_s, 5, u"abc…"_s},
+        {u"ab🇺🇦cd"_s, 5, u"ab…"_s},  {u"e"_s + accents, 5, u"e"_s + accents.left(3) + u"…"_s},
+    };
+    for (const auto &[text, limit, expected] : cases) {
+        EXPECT_EQ(bounded(text, limit), expected) << text.toStdString();
+        EXPECT_LE(bounded(text, limit).size(), limit);
+    }
+}

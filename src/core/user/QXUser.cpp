@@ -17,6 +17,8 @@ namespace {
 
 constexpr qsizetype memberIdLength = 32;
 constexpr qsizetype minNickLength = 3;
+/// No nick that the service gives is longer than 60 characters; a longer one from the server is cut and marked.
+constexpr qsizetype maxNickLength = 100;
 constexpr int pricePerStar = 120;
 
 QString nickOf(const Value &record)
@@ -24,7 +26,7 @@ QString nickOf(const Value &record)
     const Value name = record["cameraName"];
     if (!name.toBool() || name.toText().size() < minNickLength || QXUser::isGuest(record["id"].toText()))
         return Str::direct("guest"_key);
-    const QString nick = WordUtils::applyPattern(name.toText(), WordUtils::nowhite);
+    const QString nick = WordUtils::applyPattern(WordUtils::bounded(name.toText(), maxNickLength), WordUtils::nowhite);
     return nick == u" " ? Str::direct("whitespace"_key) : nick;
 }
 

@@ -43,6 +43,20 @@ TEST_F(LogFetchTest, TheAnswerIsCutIntoLines)
     }
 }
 
+TEST_F(LogFetchTest, OfAnAnswerLongerThanAPageComeItsNewestLinesAndAnOverlongOneIsCut)
+{
+    QByteArrayList body{QByteArray("\t") + QByteArray("ы").repeated(5000)};
+    for (int line = 1; line < 2500; ++line)
+        body.append(QByteArray::number(line));
+    QStringList delivered;
+    app().getLog(boris, "logs", [&](const QStringList &list) { delivered = list; });
+    grantTicket().answer(body.join("\r\n"));
+
+    ASSERT_EQ(delivered.size(), 2000);
+    EXPECT_TRUE(delivered.first() == u"ы"_s.repeated(3999) + u"…"_s) << "the tab and the end are cut off";
+    EXPECT_EQ(delivered.last(), "1999");
+}
+
 TEST_F(LogFetchTest, ARefusedTicketOrAFailingCollectorGivesTheEmptyLog)
 {
     const auto popup = open<PopUpLog>();
