@@ -42,12 +42,6 @@ PagePrivs *PopUpMeUserInfo::privs() const
     return builtPage<PagePrivs>();
 }
 
-void PopUpMeUserInfo::removePresent(const QString &id) const
-{
-    if (MyPresentsLayout *presents = presentsLayout())
-        presents->removePresent(id);
-}
-
 void PopUpMeUserInfo::addPresentFMS(const Value &record) const
 {
     if (MyPresentsLayout *presents = presentsLayout())

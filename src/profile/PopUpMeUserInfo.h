@@ -28,8 +28,7 @@ public:
     MyPresentsLayout *presentsLayout() const;
     PagePrivs *privs() const;
 
-    // These do nothing until the presents' tab has been chosen.
-    void removePresent(const QString &id) const;
+    /// Does nothing until the presents' tab has been chosen.
     void addPresentFMS(const Value &record) const;
 
 protected:

@@ -1,4 +1,5 @@
 #include "app_support/ChatTest.h"
+#include "chat/composer/PopUpSendMessage.h"
 #include "chat/menu/UserPopups.h"
 #include "community/ban/QXPopupBan.h"
 #include "community/ban/QXPopupOutBan.h"
@@ -8,8 +9,10 @@
 #include "community/legions/PopUpLegionOutLegionUser.h"
 #include "community/moder/PopUpModerRulers.h"
 #include "community/penalty/QXPopUpPenalty.h"
+#include "economy/log/PopUpPrivsClearAccept.h"
 #include "profile/friends/QXPopUpRemoveFriendAccept.h"
 #include "profile/info/PopUpShowAnonim.h"
+#include "profile/mail/BoxMails.h"
 #include "profile/mail/QXPopUpWriteMail.h"
 #include "tv/broadcasts/QXPopUpAcceptSubCam.h"
 #include "tv/quality/PopUpNoVIPNoQuality.h"
@@ -123,11 +126,50 @@ TEST_F(RefusedCallTest, APopupThatClosedOnSendingComesBackWhenItsLinkIsLostBefor
     flushEvents();
     ASSERT_EQ(shown(), notice("request_lost"_key));
     QStringList cameBack;
-    for (popuper().hide(); popuper().visible(); popuper().hide())
+    for (popuper().hide(); popuper().visible(); popuper().hide()) {
         cameBack.append(shown());
+        if (current<QXPopUpWriteMail>())
+            EXPECT_EQ(window().property(u"input"_s, "text"), u"Привет"_s) << "the letter comes back typed";
+    }
     sent.sort();
     cameBack.sort();
     EXPECT_EQ(cameBack, sent);
+}
+
+TEST_F(RefusedCallTest, WhatWasDoneAheadOfALostReplyIsUndone)
+{
+    signInAsAdmin();
+    const auto room = openRoom("-1");
+    say("-1", u"грубость"_s);
+    const RichParagraph &line = *room->flow().paragraphs().back();
+    ASSERT_TRUE(tapLink(line));
+
+    popuper().open<PopUpSendMessage>()->buyNick(u"Нео"_s);
+    ASSERT_EQ(me().nick(), u"Нео"_s);
+    const auto clearing = popuper().open<PopUpPrivsClearAccept>();
+    clearing->clear();
+    ASSERT_TRUE(clearing->busy());
+    const auto mails = makeShared<BoxMails>();
+    mails->setState(BoxMails::Normal);
+    mails->showAll();
+    ASSERT_EQ(mails->state(), BoxMails::Loading);
+    showWithUser<QXPopupBan>(boris);
+    QSignalSpy dropDown(current<QXPopupBan>()->user().get(), &QXUser::isNoCloneChanged);
+    current<QXPopupBan>()->setNoClone(1);
+    const qsizetype changesBefore = dropDown.count();
+
+    server().end();
+    flushEvents();
+    EXPECT_EQ(me().nick(), u"Алиса"_s);
+    EXPECT_FALSE(clearing->busy());
+    EXPECT_EQ(mails->state(), BoxMails::Normal);
+    EXPECT_FALSE(mails->loadAll());
+    EXPECT_EQ(dropDown.count(), changesBefore + 1) << "the drop-down goes back to what the server last said";
+
+    advance(5s);
+    server().accept();
+    EXPECT_TRUE(tapLink(line));
+    EXPECT_EQ(server().count("removeMessage"), 2) << "the delete link may be tapped again";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
 #include "economy/Rates.h"
+#include "economy/present/MyPresentsLayout.h"
 #include "economy/present/QXPresentTable.h"
 #include "profile/PopUpMeUserInfo.h"
 #include "ui/popup/QXPopuper.h"
@@ -45,11 +46,14 @@ int MyPresentModel::resale(int price)
 
 void MyPresentModel::sell() const
 {
-    const Handler onSellPresent{Row{8, guest}};
-    // A sale that cannot leave while the link is down keeps its present in the grid.
+    // A sale that cannot leave while the link is down keeps its present in the grid, and one whose link is lost
+    // before the reply puts it back.
+    const auto putBack = std::make_shared<std::function<void()>>([] {});
+    const Handler onSellPresent{{8, guest}, {lost, [putBack] { (*putBack)(); }}};
     const bool isSent = QX::app().connector().call("sellPresent", onSellPresent, id());
-    if (auto *profile = QX::app().popuper().current<PopUpMeUserInfo>(); profile && isSent)
-        profile->removePresent(id());
+    const auto *profile = QX::app().popuper().current<PopUpMeUserInfo>();
+    if (MyPresentsLayout *presents = profile ? profile->presentsLayout() : nullptr; presents && isSent)
+        *putBack = presents->removePresent(id());
 }
 
 void MyPresentModel::unappend()

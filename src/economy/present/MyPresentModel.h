@@ -29,7 +29,8 @@ public:
 
     /// The coins that a present of that price sells for.
     Q_INVOKABLE static int resale(int price);
-    /// Once the request has left, the present leaves the own profile's page at once, whatever the server will say.
+    /// Once the request has left, the present leaves the own profile's page at once, whatever the server will say;
+    /// only a link lost before the reply puts it back.
     Q_INVOKABLE void sell() const;
 
     // These editions have no control that places a present or takes it off its place.

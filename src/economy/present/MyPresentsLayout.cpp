@@ -3,9 +3,18 @@
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
 
-void MyPresentsLayout::removePresent(const QString &id)
+std::function<void()> MyPresentsLayout::removePresent(const QString &id)
 {
-    tile()->removeAt(tile()->indexOf([&id](const MyPresentModel &present) { return present.id() == id; }));
+    const auto isIt = [id](const MyPresentModel &present) { return present.id() == id; };
+    const int position = tile()->indexOf(isIt);
+    if (position < 0)
+        return [] {};
+    const auto removed = tile()->removeAt(position);
+    // A fetch in between knows better.
+    return [page = QPointer(this), removed, position, isIt] {
+        if (page && page->tile()->indexOf(isIt) < 0)
+            page->tile()->insert(std::min(position, page->tile()->count()), removed);
+    };
 }
 
 void MyPresentsLayout::addPresentFMS(const Value &record)

@@ -10,7 +10,8 @@ class MyPresentsLayout : public ReceivedPresentsPage
     QML_UNCREATABLE("Pages are built by their popup")
 
 public:
-    void removePresent(const QString &id);
+    /// Takes the present off the grid, and gives back what puts it where it was if its sale is lost on its way.
+    std::function<void()> removePresent(const QString &id);
     /// Puts the present first, unless the grid has had no list yet.
     void addPresentFMS(const Value &record);
 

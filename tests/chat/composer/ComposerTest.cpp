@@ -119,6 +119,13 @@ TEST_F(ComposerTest, ALineWhoseLinkIsLostBeforeTheReplyComesBackToTheComposer)
     EXPECT_EQ(shown(), "PopUpSendMessage");
     EXPECT_EQ(window().property(u"textArea"_s, "text"), "hello");
     EXPECT_TRUE(popuper().queue().empty());
+
+    const std::shared_ptr<QXPopup> composer = popuper().currentPopup()->shared_from_this();
+    showInGallery(u"composer-lost-line"_s, [&] {
+        popuper().show(composer);
+        app().showSystemPopUp(notice("request_lost"_key));
+    });
+    showInGallery(u"composer-given-back"_s, [&] { popuper().show(composer); });
 }
 
 TEST_F(ComposerTest, ATooShortNickIsNotSent)

@@ -163,6 +163,18 @@ TEST_F(PresentsTest, ASoldPresentLeavesAtOnceAndOnlyAFetchBringsItBack)
     EXPECT_EQ(idsIn(page), "ab");
 }
 
+TEST_F(PresentsTest, APresentWhoseSaleIsLostOnItsWayComesBackToItsPlace)
+{
+    MyPresentsLayout &page = openMyPresents();
+    answer({present("a"), present("b"), present("c")});
+    window().tap("sell:b");
+    EXPECT_EQ(idsIn(page), "ac");
+
+    server().end();
+    flushEvents();
+    EXPECT_EQ(idsIn(page), "abc");
+}
+
 TEST_F(PresentsTest, AnotherUsersPresentsLeadToTheGiverAndCannotBeSold)
 {
     showWithUser<PopUpUserInfo>(user("Борис"));
