@@ -127,6 +127,17 @@ void lineOf100000Characters(benchmark::State &state, const QString &piece)
     }
 }
 
+/// As long as one message of the link can carry, as only a hostile server sends: all but its start is cut.
+void hostileLineOf16Megabytes(benchmark::State &state)
+{
+    Chat chat;
+    const QString text(16'000'000, u'a');
+    for ([[maybe_unused]] auto iteration : state) {
+        chat.say("-1", text);
+        chat.drawFrame(100ms);
+    }
+}
+
 void roomOf5000Users(benchmark::State &state)
 {
     Chat chat;
@@ -161,6 +172,7 @@ BENCHMARK_CAPTURE(lineOf100000Characters, word, u"ж"_s);
 BENCHMARK_CAPTURE(lineOf100000Characters, twoScripts, u"жz"_s);
 BENCHMARK_CAPTURE(lineOf100000Characters, emoticons, u"*smile*"_s);
 BENCHMARK_CAPTURE(lineOf100000Characters, links, u"a*c2*"_s);
+BENCHMARK(hostileLineOf16Megabytes);
 BENCHMARK(roomOf5000Users);
 BENCHMARK(firstScreenOf10000Lines);
 BENCHMARK(frameWhileScrolling10000Lines)->Iterations(1000);

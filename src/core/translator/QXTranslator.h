@@ -23,7 +23,7 @@ public:
     void connectTo(const QString &address, bool tunnelled = false);
     /// Leaves the watched channel and the chat, and ends the link for good.
     void stop();
-    /// Only ends the link for good, releasing the handlers that wait for a reply.
+    /// Only ends the link for good; the calls that wait for a reply are lost.
     void disconnectFromServer();
 
     /// Calls a procedure of the server; Reply.h shows how. While the link is down the call is refused: it gives

@@ -140,7 +140,7 @@ void closeCurrent();
 /// The popup's own close operation.
 Outcome closes(QXPopup *popup);
 /// For a `lost` row of a popup that closed at sending: the popup comes back as the user left it, under the notice that
-/// what they sent did not reach the server. Several that come back at once share one notice.
+/// what they sent may not have reached the server. Several that come back at once share one notice.
 Outcome comesBack(QXPopup *popup);
 
 namespace detail {
