@@ -4,11 +4,33 @@
 #include "tv/tvchannels/TVChannels.h"
 #include "ui/Assets.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace {
 
 using WindowTest = AppTest;
+
+struct FrameCount {
+    int drawn;
+    /// As many as the screen refreshes in the time.
+    double shown;
+};
+
+/// Counts what the window draws in a second. A busy machine draws fewer frames, never more.
+FrameCount countFramesInASecond(QQuickWindow &window)
+{
+    std::atomic<int> drawn = 0;
+    const QMetaObject::Connection counter = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&drawn] { ++drawn; }, Qt::DirectConnection);
+    QElapsedTimer time;
+    time.start();
+    std::ignore = waitUntil([&] { return time.hasExpired(1000); });
+    QObject::disconnect(counter);
+    // The first frame of the second is one more than its refreshes.
+    return {drawn, double(time.elapsed()) / 1000 * window.screen()->refreshRate() + 1};
+}
 
 TEST_F(WindowTest, OpensWithTheStartUpPictureAndGoesOnToTheConnectionScreen)
 {
@@ -49,6 +71,23 @@ TEST_F(WindowTest, TheConnectionPictureIsNeverFurtherFromTheTopThanFromTheSides)
     window().resize({1280, 800});
     picture = window().rectOf(u"connectPicture"_s);
     EXPECT_EQ(picture.center(), QPointF(640, 400));
+}
+
+TEST_F(WindowTest, DrawsNoMoreFramesThanItsScreenShows)
+{
+    // The software renderer's swap does not wait for the screen, so an animation that turns smoothly asks for frames as
+    // fast as they can be drawn.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick; Rectangle { width: 40; height: 40; RotationAnimator on rotation "
+                      "{ from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }",
+                      {});
+    const std::unique_ptr<QQuickItem> turning(qobject_cast<QQuickItem *>(component.create()));
+    turning->setParentItem(window().window().contentItem());
+
+    const FrameCount frames = countFramesInASecond(window().window());
+    EXPECT_GT(frames.drawn, 0);
+    EXPECT_LE(frames.drawn, frames.shown);
 }
 
 TEST_F(WindowTest, TheActionBarFollowsTheChannelAndItsShow)

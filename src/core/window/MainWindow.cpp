@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "ui/Assets.h"
 #include "ui/EngineSetup.h"
+#include "ui/FramePacer.h"
 
 #include <QIcon>
 #include <QQmlComponent>
@@ -21,6 +22,7 @@ MainWindow::MainWindow()
         qWarning().noquote() << component.errorString();
         return;
     }
+    new FramePacer(*m_window);
     m_window->setIcon(QPixmap::fromImage(Assets::image(u"app_icon"_s)));
     Platform::current().device().attach(m_window.get());
     m_window->show();
