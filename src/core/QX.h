@@ -238,7 +238,7 @@ private:
     void readLocalStore();
     void onInitConfig();
     void p2pConnected();
-    void showConnectScreen(QStringView russianTitle, QStringView englishTitle);
+    void showConnectScreen(QStringView russianTitle, QStringView englishTitle, bool isConnecting = false);
     bool isAdmitted(const QString &channelId) const;
 
     QXConfig *configPointer() const { return m_config.get(); }

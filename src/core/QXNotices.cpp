@@ -16,7 +16,7 @@
 
 void QX::setConnectState()
 {
-    showConnectScreen(u"Подключаюсь к серверу...", u"Connecting to server...");
+    showConnectScreen(u"Подключаюсь к серверу...", u"Connecting to server...", true);
 }
 
 void QX::setErrorVersionState()
@@ -46,10 +46,11 @@ void QX::setNoAuth()
     showConnectScreen(u"Авторизуйтесь на сайте.", u"Please, authorize at site.");
 }
 
-void QX::showConnectScreen(QStringView russianTitle, QStringView englishTitle)
+void QX::showConnectScreen(QStringView russianTitle, QStringView englishTitle, bool isConnecting)
 {
     const bool isRussian = m_preloaderConfig->langDefaultCode == LocaleIDs::RU;
     m_connectLayout->setTitle((isRussian ? russianTitle : englishTitle).toString());
+    m_connectLayout->setIsConnecting(isConnecting);
     setState(Connect);
 }
 

@@ -90,6 +90,25 @@ TEST_F(WindowTest, DrawsNoMoreFramesThanItsScreenShows)
     EXPECT_LE(frames.drawn, frames.shown);
 }
 
+TEST_F(WindowTest, TheConnectionScreensIndicatorStepsAndStopsOnceTheAttemptsAreUsedUp)
+{
+    relaunch();
+    QQuickWindow &quickWindow = window().window();
+    EXPECT_TRUE(window().find(u"connectSpinner"_s));
+    const FrameCount connecting = countFramesInASecond(quickWindow);
+    EXPECT_GT(connecting.drawn, 0);
+    EXPECT_LE(connecting.drawn, 12 + 1) << "a dozen steps a second";
+
+    for (int attempt = 0; attempt <= 12; ++attempt) {
+        server().end();
+        advance(5s);
+    }
+    EXPECT_EQ(shown(), notice("try_to_refresh_page_or_visit_later"_key) + u"Соеденение закрыто"_s);
+    EXPECT_TRUE(window().shows(u"Подключаюсь к серверу..."_s));
+    EXPECT_FALSE(window().find(u"connectSpinner"_s));
+    EXPECT_EQ(countFramesInASecond(quickWindow).drawn, 0);
+}
+
 TEST_F(WindowTest, TheActionBarFollowsTheChannelAndItsShow)
 {
     const auto title = [this] { return window().property(u"actionBarTitle"_s, "text").toString(); };

@@ -21,7 +21,9 @@ Rectangle {
     }
 
     Spinner {
+        objectName: "connectSpinner"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.min(img.y + img.height + 2 * Theme.padding, root.height - height - Theme.spacingSmall)
+        visible: root.layout.isConnecting
     }
 }

@@ -4,6 +4,7 @@
 #include "core/PreloaderConfig.h"
 #include "core/QX.h"
 #include "core/QXConfig.h"
+#include "core/connect/QXLayoutConnect.h"
 #include "core/translator/QXTranslatorClient.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,7 @@ ValueList connectArguments()
 
 void onReconnectError(const ErrorBox &failure)
 {
+    QX::app().connectLayout().setIsConnecting(false);
     QX::app().showSystemPopUp(Str::direct("try_to_refresh_page_or_visit_later"_key) + failure.text.toString());
 }
 
