@@ -111,7 +111,11 @@ TEST_F(PlaybackFigures, SteadyLoad)
     Client client(screen, studio.addresses());
     watch(client, u"1"_s);
     EXPECT_EQ(client.find(u"picture"_s).value().area.size(), Studio::pictureSize);
+    const int frames = client.framesDrawn();
+    const Moment from = now();
     const Load load = loadOf(u"Vorlano"_s, client.program(), screen);
+    report::figure(u"Vorlano, frames drawn"_s,
+                   (client.framesDrawn() - frames) / (millisecondsBetween(from, now()) / 1000), "/s");
     report::atMost(u"CPU against mpv"_s, load.cpu / mpvLoad.cpu, "x", 1);
     report::figure(u"the same for each picture shown"_s,
                    load.cpu / mpvLoad.cpu * mpvLoad.picturesPerSecond / load.picturesPerSecond, "x");
