@@ -2,12 +2,12 @@ import QtQuick
 import Vorlano
 import Vorlano.Ui
 
-Rectangle {
+// The window's own ground is the screen's background: painting it again would cost a window of pixels at every step
+// of the indicator.
+Item {
     id: root
 
     required property QXLayoutConnect layout
-
-    color: Theme.ground
 
     CityPreloaderImg {
         id: img
