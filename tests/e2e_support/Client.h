@@ -10,7 +10,8 @@ struct Launch {
     /// "vorlano" or "vorlano-ua".
     QString edition = QStringLiteral("vorlano");
     bool fillsScreen = true;
-    /// Xvfb sets no pace, so a mere spinner otherwise keeps every core of the machine busy.
+    /// Mesa's software renderer otherwise spreads each frame over a thread for each core, which takes about twice the
+    /// processor time of one thread: more than clients that share the machine with other tests can spare.
     bool drawsOnOneCore = false;
 };
 
