@@ -12,13 +12,15 @@ namespace {
 
 using WindowTest = AppTest;
 
+/// What a window draws in about a second. A busy machine draws fewer frames, never more.
 struct FrameCount {
-    int drawn;
-    /// As many as the screen refreshes in the time.
-    double shown;
+    int drawn = 0;
+    double seconds = 0;
+
+    /// The first frame of the time comes on top of those that follow at that rate.
+    double mostAt(double perSecond) const { return seconds * perSecond + 1; }
 };
 
-/// Counts what the window draws in a second. A busy machine draws fewer frames, never more.
 FrameCount countFramesInASecond(QQuickWindow &window)
 {
     std::atomic<int> drawn = 0;
@@ -28,8 +30,7 @@ FrameCount countFramesInASecond(QQuickWindow &window)
     time.start();
     std::ignore = waitUntil([&] { return time.hasExpired(1000); });
     QObject::disconnect(counter);
-    // The first frame of the second is one more than its refreshes.
-    return {drawn, double(time.elapsed()) / 1000 * window.screen()->refreshRate() + 1};
+    return {drawn, double(time.elapsed()) / 1000};
 }
 
 TEST_F(WindowTest, OpensWithTheStartUpPictureAndGoesOnToTheConnectionScreen)
@@ -87,7 +88,7 @@ TEST_F(WindowTest, DrawsNoMoreFramesThanItsScreenShows)
 
     const FrameCount frames = countFramesInASecond(window().window());
     EXPECT_GT(frames.drawn, 0);
-    EXPECT_LE(frames.drawn, frames.shown);
+    EXPECT_LE(frames.drawn, frames.mostAt(window().window().screen()->refreshRate()));
 }
 
 TEST_F(WindowTest, TheConnectionScreensIndicatorStepsAndStopsOnceTheAttemptsAreUsedUp)
@@ -97,7 +98,8 @@ TEST_F(WindowTest, TheConnectionScreensIndicatorStepsAndStopsOnceTheAttemptsAreU
     EXPECT_TRUE(window().find(u"connectSpinner"_s));
     const FrameCount connecting = countFramesInASecond(quickWindow);
     EXPECT_GT(connecting.drawn, 0);
-    EXPECT_LE(connecting.drawn, 12 + 1) << "a dozen steps a second";
+    constexpr double indicatorSteps = 12; // a second
+    EXPECT_LE(connecting.drawn, connecting.mostAt(indicatorSteps));
 
     for (int attempt = 0; attempt <= 12; ++attempt) {
         server().end();
