@@ -22,6 +22,9 @@ namespace {
 constexpr int usageErrorStatus = 2;
 /// The grid is up by then, and the user has not chosen a channel yet.
 constexpr std::chrono::seconds decoderLoadDelay{1};
+/// Mesa's software renderer, which draws where there is no graphics processor, otherwise wakes a worker for each core
+/// for every frame. Past two, on this window's frames, the workers cost more in waking each other than they draw.
+constexpr char softwareRendererWorkers[] = "2";
 
 /// Needs no display, so that --help and a mistyped option are answered on any terminal.
 CommandLine readCommandLine(int argc, char *argv[], const QString &language)
@@ -39,6 +42,8 @@ QString applicationNameOf(const QString &language)
 
 int run(int argc, char *argv[], const PreloaderConfig &config)
 {
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", softwareRendererWorkers);
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(applicationNameOf(config.langDefaultCode));
 
