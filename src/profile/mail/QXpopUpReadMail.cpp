@@ -6,6 +6,7 @@
 #include "chat/smiles/ChatReplacer.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
+#include "utils/WordUtils.h"
 
 #include <QRegularExpression>
 
@@ -59,7 +60,7 @@ QString QXpopUpReadMail::bodyOf(const QString &text) const
 
 void QXpopUpReadMail::onGetMailBody(const Value &result)
 {
-    mail()->setMessage(result.toText());
+    mail()->setMessage(WordUtils::bounded(result.toText(), maxBodyLength));
     m_body.assign({paragraphOf(mail()->message())});
     setState(Long);
 }
