@@ -113,7 +113,7 @@ TEST_F(LetterTest, AnOverlongBodyIsCutAndMarked)
     QXpopUpReadMail &reader = read();
     server().reply("getMailBody", QString(16'000'000, u'я'));
 
-    EXPECT_EQ(reader.mail()->message().size(), QXpopUpReadMail::maxBodyLength);
+    EXPECT_EQ(reader.mail()->message().size(), QXMailModel::maxMessageLength);
     EXPECT_TRUE(reader.mail()->message().endsWith(u'…'));
     EXPECT_EQ(reader.state(), QXpopUpReadMail::Long);
 }

@@ -34,6 +34,12 @@ TEST_F(MailBoxTest, ALetterIsReadFromItsLongOrItsShortKeys)
     EXPECT_EQ(brief->user()->nick(), notice("guest"_key));
     EXPECT_EQ(brief->title(), "");
     EXPECT_EQ(brief->timestamp(), 0);
+
+    const QString overlong(16'000'000, u'я');
+    brief->importFMS(Value::record({{"id", 7}, {"title", overlong}, {"message", overlong}}));
+    EXPECT_EQ(brief->title().size(), QXMailModel::maxTitleLength);
+    EXPECT_EQ(brief->message().size(), QXMailModel::maxMessageLength);
+    EXPECT_TRUE(brief->title().endsWith(u'…') && brief->message().endsWith(u'…'));
 }
 
 TEST_F(MailBoxTest, NewLettersComeFirstAndTheLinkFetchesAll)

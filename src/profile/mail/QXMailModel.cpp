@@ -4,6 +4,7 @@
 #include "rtmp/Value.h"
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
+#include "utils/WordUtils.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void QXMailModel::importFMS(const Value &record, const QString &id)
 {
     setId(id.isEmpty() ? record["id"].toText() : id);
     setUser(QXUser::createFromFMS(firstFilled(record["user"], record["u"])));
-    setMessage(firstFilled(record["message"]).toText());
-    setTitle(firstFilled(record["title"], record["t"]).toText());
+    setMessage(WordUtils::bounded(firstFilled(record["message"]).toText(), maxMessageLength));
+    setTitle(WordUtils::bounded(firstFilled(record["title"], record["t"]).toText(), maxTitleLength));
     const Value time = firstFilled(record["ts"].toReal(), record["d"].toReal());
     setTimestamp(time.isNone() ? 0 : time.toReal());
     setIsRead(record["isRead"].toBool());

@@ -21,6 +21,11 @@ class QXMailModel : public QObject, public std::enable_shared_from_this<QXMailMo
     Q_PROPERTY(QString date READ date NOTIFY timestampChanged)
 
 public:
+    /// Far beyond what a person types, and short enough to lay out at once; what the server sends beyond is cut and
+    /// marked. A title is made of at most fifty characters.
+    static constexpr qsizetype maxMessageLength = 20000;
+    static constexpr qsizetype maxTitleLength = 200;
+
     /// Without an `id` the letter takes the record's own.
     static std::shared_ptr<QXMailModel> createFromFMS(const Value &record, const QString &id = {});
     void importFMS(const Value &record, const QString &id = {});

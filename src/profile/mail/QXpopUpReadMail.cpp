@@ -60,7 +60,7 @@ QString QXpopUpReadMail::bodyOf(const QString &text) const
 
 void QXpopUpReadMail::onGetMailBody(const Value &result)
 {
-    mail()->setMessage(WordUtils::bounded(result.toText(), maxBodyLength));
+    mail()->setMessage(WordUtils::bounded(result.toText(), QXMailModel::maxMessageLength));
     m_body.assign({paragraphOf(mail()->message())});
     setState(Long);
 }

@@ -22,9 +22,6 @@ public:
     Q_PROPERTY(RichFlow *body READ body CONSTANT)
 
 public:
-    /// Far beyond any letter that a person types, and short enough to lay out at once; a longer body is cut and marked.
-    static constexpr qsizetype maxBodyLength = 20000;
-
     QXpopUpReadMail();
 
     RichFlow *body() { return &m_body; }
