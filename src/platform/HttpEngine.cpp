@@ -15,8 +15,6 @@ namespace {
 
 using Failure = HttpEngine::Outcome::Failure;
 
-constexpr long maxConnectionsToAHost = 6;
-
 bool isHttp(const QUrl &url)
 {
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http"_L1 || url.scheme() == "https"_L1);
@@ -47,6 +45,8 @@ struct HttpEngine::Exchange {
     TimerHandle deadline;
     std::unique_ptr<HttpTransfer> transfer;
     int redirects = 0;
+    /// The road that it waits on or runs on, empty before it has one.
+    QByteArray road;
 };
 
 /// Tells libcurl when one of its sockets can be read or written.
@@ -72,8 +72,7 @@ HttpEngine::HttpEngine()
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_multi = curl_multi_init();
-    // As browsers do; the others wait their turn, so that a hostile site holds no more than these few answers at once.
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsToAHost);
+    // No limit of libcurl's own: it would count a proxy as the host, and streams of HTTP/2 not at all.
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &HttpEngine::onSocket);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &HttpEngine::onTimeout);
@@ -84,6 +83,8 @@ HttpEngine::HttpEngine()
 
 HttpEngine::~HttpEngine()
 {
+    // What waits would only be started to be dropped.
+    m_waiting.clear();
     while (!m_exchanges.empty())
         drop(m_exchanges.begin()->first);
     curl_multi_cleanup(m_multi);
@@ -111,11 +112,53 @@ void HttpEngine::send(Clock &clock, Request request, QObject *context, Handler h
     begin(*exchange);
 }
 
+QByteArray HttpEngine::roadOf(const Exchange &exchange)
+{
+    const QUrl &url = exchange.url;
+    const int port = url.port(url.scheme() == "https"_L1 ? 443 : 80);
+    return exchange.request.lane + ' ' + url.scheme().toLatin1() + "://" + url.host().toUtf8().toLower() + ':'
+           + QByteArray::number(port);
+}
+
 void HttpEngine::begin(Exchange &exchange)
 {
+    exchange.road = roadOf(exchange);
+    if (m_underWay.value(exchange.road) < maxAnswersFromASite)
+        start(exchange);
+    else
+        m_waiting[exchange.road].push_back(&exchange);
+}
+
+void HttpEngine::start(Exchange &exchange)
+{
+    ++m_underWay[exchange.road];
     exchange.transfer = std::make_unique<HttpTransfer>(exchange.url, exchange.request, m_alsoTrusted);
     curl_easy_setopt(exchange.transfer->handle(), CURLOPT_PRIVATE, &exchange);
     curl_multi_add_handle(m_multi, exchange.transfer->handle());
+}
+
+void HttpEngine::release(Exchange &exchange)
+{
+    if (!exchange.transfer) {
+        if (const auto waiting = m_waiting.find(exchange.road); waiting != m_waiting.end()) {
+            std::erase(*waiting, &exchange);
+            if (waiting->empty())
+                m_waiting.erase(waiting);
+        }
+        return;
+    }
+    curl_multi_remove_handle(m_multi, exchange.transfer->handle());
+    exchange.transfer.reset();
+    if (--m_underWay[exchange.road] == 0)
+        m_underWay.remove(exchange.road);
+    const auto waiting = m_waiting.find(exchange.road);
+    if (waiting == m_waiting.end())
+        return;
+    Exchange *next = waiting->front();
+    waiting->pop_front();
+    if (waiting->empty())
+        m_waiting.erase(waiting);
+    start(*next);
 }
 
 void HttpEngine::act(int socket, int events)
@@ -134,9 +177,9 @@ void HttpEngine::collectFinished()
         Exchange *exchange = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         const CURLcode result = message->data.result;
-        curl_multi_remove_handle(m_multi, message->easy_handle);
         Outcome outcome = exchange->transfer->outcome(result);
         const QUrl next = exchange->transfer->redirect();
+        release(*exchange);
         if (outcome.failure == Failure::None && isRedirect(outcome.status)
             && exchange->redirects < exchange->request.maxRedirects && isHttp(next)
             && !(exchange->url.scheme() == "https"_L1 && next.scheme() == "http"_L1)) {
@@ -171,8 +214,7 @@ void HttpEngine::drop(Exchange *exchange)
     const std::unique_ptr<Exchange> owned = std::move(found->second);
     m_exchanges.erase(found);
     disconnect(owned->contextGone);
-    if (owned->transfer)
-        curl_multi_remove_handle(m_multi, owned->transfer->handle());
+    release(*owned);
     releaseLater(std::move(owned->handler));
 }
 

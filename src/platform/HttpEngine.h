@@ -2,12 +2,14 @@
 
 #include "platform/Clock.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,10 +19,15 @@ class HttpTransfer;
 
 /// Every HTTP and HTTPS request of the application, on libcurl's multi interface run by the event loop of the thread
 /// that made the engine: libcurl's sockets wake it through socket notifiers, and libcurl's timeouts through one timer.
-/// One engine at a time serves all who hold it, so that they share its connections, names and TLS sessions.
+/// One engine at a time serves all who hold it, so that they share its connections, names and TLS sessions. It keeps
+/// at most a few answers of one site under way at once, over any protocol and through any proxy, and the others wait
+/// their turn in the order they were sent.
 class HttpEngine final : public QObject
 {
 public:
+    /// As browsers do, so that a hostile site holds no more than these few answers at once.
+    static constexpr int maxAnswersFromASite = 6;
+
     struct Request {
         QUrl url;
         /// Sent as a POST when present.
@@ -35,6 +42,9 @@ public:
         std::chrono::seconds slowWindow{};
         /// Redirects are followed over http and https only, and never from https to http.
         int maxRedirects = 0;
+        /// Requests of one lane never wait for those of another to the same site, so that a lane of its own keeps a
+        /// conversation moving behind any number of downloads.
+        QByteArray lane;
     };
 
     struct Outcome {
@@ -69,7 +79,12 @@ private:
 
     HttpEngine();
 
+    /// The site and the lane that an exchange's current address counts against.
+    static QByteArray roadOf(const Exchange &exchange);
     void begin(Exchange &exchange);
+    void start(Exchange &exchange);
+    /// Ends the exchange's transfer, if it has one, and lets the next that waits for its road go.
+    void release(Exchange &exchange);
     void act(int socket, int events);
     void collectFinished();
     void finish(Exchange *exchange, HttpEngine::Outcome outcome);
@@ -84,5 +99,8 @@ private:
     QTimer m_timeout;
     std::unordered_map<int, std::unique_ptr<Watch>> m_watches;
     std::unordered_map<Exchange *, std::unique_ptr<Exchange>> m_exchanges;
+    /// By road: how many exchanges have a transfer under way, and those that wait for one, first come first.
+    QHash<QByteArray, int> m_underWay;
+    QHash<QByteArray, std::deque<Exchange *>> m_waiting;
     QByteArray m_alsoTrusted;
 };

@@ -166,20 +166,38 @@ bool HttpTransfer::isCutOverTls(int status) const
     constexpr int notModified = 304;
     long version = 0;
     curl_easy_getinfo(m_easy, CURLINFO_HTTP_VERSION, &version);
-    const bool runsToTheEnd = !m_contentLength && !m_transferCoded && status != noContent && status != notModified
-                              && (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1);
-    return runsToTheEnd && m_overTls && !(m_tlsClosure && *m_tlsClosure);
+    const bool runsToTheClose = m_head.runsToTheClose() && status != noContent && status != notModified
+                                && (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1);
+    return runsToTheClose && m_overTls && !(m_tlsClosure && *m_tlsClosure);
+}
+
+void HttpTransfer::keep(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        if (m_blocks.isEmpty() || m_blocks.last().size() == m_blocks.last().capacity()) {
+            const std::optional<qint64> stated = m_head.contentLength();
+            const bool first = m_blocks.isEmpty();
+            m_blocks.emplaceBack().reserve(first && stated ? qsizetype(std::min(*stated, m_maxBodyBytes))
+                                                           : bodyBlockBytes);
+        }
+        QByteArray &block = m_blocks.last();
+        const qsizetype taken = std::min(bytes.size(), block.capacity() - block.size());
+        block.append(bytes.first(taken));
+        bytes = bytes.sliced(taken);
+    }
 }
 
 QByteArray HttpTransfer::body()
 {
-    // Pieces rather than one growing array, which would hold its old and its new copy at once each time it grows.
-    if (m_body.size() == 1)
-        return std::exchange(m_body, {}).first();
+    if (m_blocks.size() == 1) {
+        QByteArray whole = std::exchange(m_blocks, {}).first();
+        whole.squeeze();
+        return whole;
+    }
     QByteArray whole;
     whole.reserve(m_bodyBytes);
-    for (const QByteArray &piece : std::exchange(m_body, {}))
-        whole.append(piece);
+    for (const QByteArray &block : std::exchange(m_blocks, {}))
+        whole.append(block);
     return whole;
 }
 
@@ -198,7 +216,7 @@ size_t HttpTransfer::takeBody(char *data, size_t size, size_t count, void *trans
         self.refuse(u"The answer is longer than %1 bytes"_s.arg(self.m_maxBodyBytes));
         return CURL_WRITEFUNC_ERROR;
     }
-    self.m_body.append(QByteArray(data, bytes));
+    self.keep(QByteArrayView(data, bytes));
     self.m_bodyBytes += bytes;
     return size * count;
 }
@@ -212,41 +230,16 @@ size_t HttpTransfer::takeHeadLine(char *data, size_t size, size_t count, void *t
         self.refuse(u"The answer's head is too long"_s);
         return 0;
     }
-    return self.readHeadLine(QByteArrayView(data, qsizetype(size * count))) ? size * count : 0;
-}
-
-bool HttpTransfer::readHeadLine(QByteArrayView line)
-{
-    // libcurl takes the last of several lengths and a length beside a transfer coding, both of which may be a second
-    // answer smuggled into the first.
-    if (line.startsWith("HTTP/")) {
-        m_contentLength.reset();
-        m_transferCoded = false;
-        m_body.clear();
-        m_bodyBytes = 0;
-        return true;
+    const QByteArrayView line(data, qsizetype(size * count));
+    if (HttpHead::opensAnswer(line)) {
+        self.m_blocks.clear();
+        self.m_bodyBytes = 0;
     }
-    const qsizetype colon = line.indexOf(':');
-    if (colon <= 0 || line.startsWith(' ') || line.startsWith('\t'))
-        return true;
-    const QByteArray name = line.first(colon).toByteArray().toLower();
-    const QByteArrayView value = line.sliced(colon + 1).trimmed();
-    if (name == "content-length") {
-        bool isNumber = false;
-        const qint64 length = value.toLongLong(&isNumber);
-        if (m_contentLength && (!isNumber || length != *m_contentLength)) {
-            refuse(u"The answer states two lengths"_s);
-            return false;
-        }
-        m_contentLength = length;
-    } else if (name == "transfer-encoding") {
-        m_transferCoded = true;
+    if (!self.m_head.read(line)) {
+        self.refuse(self.m_head.refusal());
+        return 0;
     }
-    if (m_contentLength && m_transferCoded) {
-        refuse(u"The answer states both a length and a transfer coding"_s);
-        return false;
-    }
-    return true;
+    return size * count;
 }
 
 void HttpTransfer::noteTlsConnection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpEngine.h"
+#include "platform/HttpHead.h"
 
 #include <curl/curl.h>
 
@@ -19,6 +20,10 @@ public:
     /// The system's receive buffer of a socket grows no further than this, so that a flood that the transfer is about
     /// to cut off fills no more than this ahead of it.
     static constexpr int systemBufferBytes = 256 << 10;
+    /// A body is kept in blocks of this size, or in one block of the length that its head states, so that what it holds
+    /// is its length and one block more however small the pieces that it comes in. Joining the blocks at the end holds
+    /// it twice for a moment.
+    static constexpr qsizetype bodyBlockBytes = 64 << 10;
 
     HttpTransfer(const QUrl &url, const HttpEngine::Request &request, const QByteArray &alsoTrusted);
     HttpTransfer(const HttpTransfer &) = delete;
@@ -34,9 +39,9 @@ public:
 private:
     static size_t takeBody(char *data, size_t size, size_t count, void *transfer);
     static size_t takeHeadLine(char *data, size_t size, size_t count, void *transfer);
-    bool readHeadLine(QByteArrayView line);
     void noteTlsConnection();
     bool isCutOverTls(int status) const;
+    void keep(QByteArrayView bytes);
     QByteArray body();
     void setProxy(const QUrl &url);
     void refuse(const QString &reason);
@@ -44,16 +49,15 @@ private:
     CURL *m_easy = nullptr;
     curl_slist *m_headers = nullptr;
     QByteArray m_form;
-    QByteArrayList m_body;
+    QByteArrayList m_blocks;
     qint64 m_bodyBytes = 0;
     qint64 m_maxBodyBytes = 0;
     bool m_overTls = false;
     /// Whether the TLS connection that carries the answer has closed with its closing message.
     std::shared_ptr<const bool> m_tlsClosure;
     qint64 m_headBytes = 0;
-    /// The framing that the answer under way states.
-    std::optional<qint64> m_contentLength;
-    bool m_transferCoded = false;
+    /// The head of the answer under way.
+    HttpHead m_head;
     /// Why the transfer ended it from its side, when it did.
     QString m_refusal;
     char m_error[CURL_ERROR_SIZE] = {};

@@ -1,7 +1,9 @@
 #include "platform/NetworkHttp.h"
 #include "platform/HttpEngine.h"
 #include "platform/ManualClock.h"
+#include "rtmp/PrivateNetwork.h"
 #include "support/FloodServer.h"
+#include "support/HeapUse.h"
 #include "support/ProxyServer.h"
 #include "support/Testing.h"
 
@@ -153,11 +155,57 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
         "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0x3\r\nabc\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n 3 \r\nabc\r\n0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, gzip\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        // Lengths that are not one number, which a reader may take for any of theirs.
+        "HTTP/1.1 200 OK\r\nContent-Length: 3, 44\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length: 3 44\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length: 3,\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length: +3\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length: 3abc\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nabc",
     };
     for (const QByteArray &answer : answers) {
         QTcpServer server;
         EXPECT_FALSE(get(serve(server, answer))) << answer.left(40).toStdString();
     }
+}
+
+TEST_F(NetworkHttpTest, NoAnswerSpeaksForTheNextOnItsConnection)
+{
+    const QByteArray planted = response("200 OK", "planted");
+    FloodServer server([&planted](const QByteArray &head) {
+        if (head.startsWith("GET /first "))
+            return FloodServer::Answer{"HTTP/1.1 200 OK\r\nContent-Length: 3, " + QByteArray::number(3 + planted.size())
+                                       + "\r\n\r\nabc" + planted};
+        return FloodServer::Answer{response("200 OK", "real")};
+    });
+
+    EXPECT_EQ(get(QUrl(server.url("/first"))), std::nullopt);
+    EXPECT_EQ(get(QUrl(server.url("/second"))), "real"_ba);
+}
+
+TEST_F(NetworkHttpTest, AnAnswerInOneByteChunksHoldsLittleMoreThanItsBound)
+{
+    constexpr qint64 bound = qint64{2} << 20;
+    const QByteArray oneByteChunks = "1\r\nx\r\n"_ba.repeated(10'000);
+    FloodServer server([&oneByteChunks](const QByteArray &) {
+        return FloodServer::Answer{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", FloodServer::Flow::Flood,
+                                   oneByteChunks};
+    });
+    std::optional<HttpEngine::Outcome> outcome;
+    heapuse::Peak peak;
+    http.engine().send(clock, {.url = QUrl(server.url("/picture")), .maxBodyBytes = bound, .longest = 1min}, &context,
+                       [&outcome](const HttpEngine::Outcome &ended) { outcome = ended; });
+
+    EXPECT_TRUE(waitUntil([&] {
+        peak.look();
+        return outcome.has_value();
+    }));
+    EXPECT_EQ(outcome.value_or(HttpEngine::Outcome{}).failure, HttpEngine::Outcome::Failure::Other);
+    EXPECT_GE(server.flooded(), bound);
+    // The bound, a block, and the buffers of libcurl and of the server.
+    EXPECT_LT(peak.bytes(), 2 * bound) << peak.bytes();
 }
 
 TEST_F(NetworkHttpTest, DecodesWhatTheServerCompressesAndReadsEveryLawfulFraming)
@@ -174,6 +222,10 @@ TEST_F(NetworkHttpTest, DecodesWhatTheServerCompressesAndReadsEveryLawfulFraming
              + QByteArray::number(coded.size(), 16) + "\r\n" + coded + "\r\n0\r\n\r\n"},
         {"a folded field", "HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\nContent-Length: "
                                + QByteArray::number(text.size()) + "\r\n\r\n" + text},
+        {"one length stated twice in a list, and again on a line of its own",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(text.size()) + " , "
+             + QByteArray::number(text.size()) + "\r\nContent-Length: " + QByteArray::number(text.size()) + "\r\n\r\n"
+             + text},
     };
     for (const auto &each : cases) {
         QTcpServer server;
@@ -220,19 +272,28 @@ TEST_F(NetworkHttpTest, OnlyATrustedCertificateIsTaken)
 TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
 {
     const Trusting trusting(http.engine(), selfSigned());
-    const QByteArray toTheEnd = "HTTP/1.1 200 OK\r\n\r\nthe whole body";
-    QSslServer closing;
-    closing.setSslConfiguration(selfSigned());
-    QUrl url = serve(closing, toTheEnd);
-    url.setScheme("https");
-    EXPECT_EQ(get(url), "the whole body"_ba);
+    // A body that ends where its connection ends is one whatever its codings.
+    const QByteArray body = "the whole body";
+    const struct {
+        QByteArray framing;
+        QByteArray body;
+    } cases[] = {{"", body}, {"Transfer-Encoding: identity\r\n", body}, {"Transfer-Encoding: gzip\r\n", gzipped(body)}};
+    for (const auto &[framing, sent] : cases) {
+        SCOPED_TRACE(framing.toStdString());
+        const QByteArray toTheEnd = "HTTP/1.1 200 OK\r\n" + framing + "\r\n" + sent;
+        QSslServer closing;
+        closing.setSslConfiguration(selfSigned());
+        QUrl url = serve(closing, toTheEnd);
+        url.setScheme("https");
+        EXPECT_EQ(get(url), body);
 
-    FloodServer cutting(
-        [&](const QByteArray &) {
-            return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
-        },
-        selfSigned());
-    EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
+        FloodServer cutting(
+            [&](const QByteArray &) {
+                return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
+            },
+            selfSigned());
+        EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
+    }
 }
 
 TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
@@ -364,6 +425,73 @@ TEST_F(NetworkHttpTest, AServerGetsAFewRequestsAtATimeAndTheOthersWait)
     EXPECT_EQ(server.connections(), 6);
     clock.advance(NetworkHttp::longestRequest);
     EXPECT_TRUE(waitUntil([this] { return outcomes.size() == requests; }));
+}
+
+TEST_F(NetworkHttpTest, ASiteGetsAFewRequestsAtATimeOverHttp2Too)
+{
+    // nginx speaks HTTP/2 over TLS, on a port of the test's own network.
+    if (!PrivateNetwork::isInside())
+        return PrivateNetwork::rerunCurrentTest();
+    const QTemporaryDir folder;
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    write(u"server.pem"_s, selfSigned().localCertificate().toPem() + selfSigned().privateKey().toPem());
+    // Each answer takes about two seconds.
+    write(u"picture"_s, QByteArray(2000, 'x'));
+    write(u"nginx.conf"_s, R"(daemon off;
+master_process off;
+pid nginx.pid;
+user root root;
+error_log stderr crit;
+events {}
+http {
+    log_format span '$msec $request_time $server_protocol';
+    access_log access.log span;
+    client_body_temp_path .;
+    server {
+        listen 127.0.0.1:8443 ssl http2;
+        ssl_certificate server.pem;
+        ssl_certificate_key server.pem;
+        root .;
+        limit_rate 1k;
+    }
+})");
+    const Program nginx("nginx", {"-p", folder.path(), "-c", "nginx.conf"});
+    ASSERT_TRUE(waitUntil([] {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, 8443);
+        return probe.waitForConnected(100);
+    }));
+    const Trusting trusting(http.engine(), selfSigned());
+    constexpr int requests = 20;
+    for (int each = 0; each < requests; ++each)
+        http.get(QUrl("https://127.0.0.1:8443/picture"), &context, handler());
+    ASSERT_TRUE(waitUntil([this] { return outcomes.size() == requests; }, 2min));
+    for (const Outcome &outcome : outcomes)
+        EXPECT_EQ(outcome.value_or(QByteArray()).size(), 2000);
+
+    // Each answer's span, from which the most that were under way at once.
+    QFile log(folder.filePath(u"access.log"_s));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    std::vector<std::pair<double, int>> edges;
+    for (const QByteArray &line : log.readAll().trimmed().split('\n')) {
+        const QByteArrayList fields = line.split(' ');
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        EXPECT_EQ(fields[2], "HTTP/2.0");
+        const double end = fields[0].toDouble();
+        edges.emplace_back(end - fields[1].toDouble(), +1);
+        // An answer that ends as another begins was not under way beside it.
+        edges.emplace_back(end, -1);
+    }
+    EXPECT_EQ(edges.size(), 2 * requests);
+    std::sort(edges.begin(), edges.end());
+    int underWay = 0;
+    int most = 0;
+    for (const auto &[time, change] : edges)
+        most = std::max(most, underWay += change);
+    EXPECT_EQ(most, HttpEngine::maxAnswersFromASite);
 }
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)

@@ -1,5 +1,7 @@
 #include "rtmp/transport/TunnelTransport.h"
+#include "platform/HttpEngine.h"
 #include "platform/ManualClock.h"
+#include "platform/NetworkHttp.h"
 #include "rtmp/PrivateNetwork.h"
 #include "support/FloodServer.h"
 #include "support/ProxyServer.h"
@@ -112,6 +114,43 @@ TEST_F(TunnelTransportTest, GoesThroughTheProxyThatTheEnvironmentNames)
     EXPECT_TRUE(proxy.heads()[0].startsWith("POST " + origin + "/open/1 HTTP/1.1\r\n"));
     EXPECT_TRUE(proxy.heads()[1].startsWith("POST " + origin + "/send/id/0 HTTP/1.1\r\n"));
     EXPECT_TRUE(server->heads().isEmpty());
+    EXPECT_TRUE(endings.isEmpty());
+}
+
+TEST_F(TunnelTransportTest, NeverWaitsBehindSlowPicturesThroughTheSameProxy)
+{
+    // The proxy answers for both sites itself: the pictures at 500 bytes a second, the tunnel at once.
+    const QByteArray pictureSite = "http://127.0.0.1:1/";
+    const QByteArray picture = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+    FloodServer proxy([&](const QByteArray &head) -> FloodServer::Answer {
+        if (head.startsWith("GET " + pictureSite))
+            return {picture, FloodServer::Flow::Trickle, QByteArray(100000, 'x'), 10, 20ms};
+        return {head.contains("/open/1 ") ? opened : quiet};
+    });
+    const UsingProxy named("http://127.0.0.1:" + QByteArray::number(proxy.port()));
+    NetworkHttp pictures(clock);
+    constexpr int pictureCount = 30;
+    for (int each = 0; each < pictureCount; ++each)
+        pictures.get(QUrl(pictureSite + "picture/" + QByteArray::number(each)), &farewells, [](const auto &) {});
+    EXPECT_TRUE(waitUntil([&proxy] { return proxy.connections() >= HttpEngine::maxAnswersFromASite; }));
+
+    tunnel = std::make_unique<TunnelTransport>("127.0.0.1", 2, farewells, clock);
+    const auto tunnelled = [&proxy] {
+        return std::count_if(proxy.heads().cbegin(), proxy.heads().cend(),
+                             [](const QByteArray &head) { return head.startsWith("POST http://127.0.0.1:2/"); });
+    };
+    EXPECT_TRUE(waitUntil([&] { return tunnelled() >= 5; }, 10s));
+    tunnel->write("hello");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::any_of(proxy.heads().cbegin(), proxy.heads().cend(),
+                               [](const QByteArray &head) { return head.startsWith("POST http://127.0.0.1:2/send/"); });
+        },
+        10s));
+    const auto picturesAsked = std::count_if(proxy.heads().cbegin(), proxy.heads().cend(), [&](const QByteArray &head) {
+        return head.startsWith("GET " + pictureSite);
+    });
+    EXPECT_EQ(picturesAsked, HttpEngine::maxAnswersFromASite);
     EXPECT_TRUE(endings.isEmpty());
 }
 

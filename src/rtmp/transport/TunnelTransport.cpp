@@ -34,7 +34,9 @@ HttpEngine::Request tunnelRequest(const QUrl &address, const QByteArray &body)
             .body = body.isEmpty() ? QByteArray(1, '\0') : body,
             .headers = {{"Content-Type", tunnelContentType}, {"Cache-Control", "no-cache"}},
             .maxBodyBytes = TunnelTransport::maxAnswerBytes,
-            .longest = TunnelTransport::answerTimeout};
+            .longest = TunnelTransport::answerTimeout,
+            // The chat never waits behind the pictures of its server's site.
+            .lane = "tunnel"};
 }
 
 Ending::Cause causeOf(const HttpEngine::Outcome &outcome)
