@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QRegularExpression>
 
 #include <optional>
@@ -74,6 +75,9 @@ QUrl fromApplication(const QNetworkProxy &proxy)
 
 std::optional<QUrl> applicationProxy()
 {
+    // Qt's reading of the system's configuration also answers here until the application sets a proxy of its own.
+    if (QNetworkProxyFactory::usesSystemConfiguration())
+        return std::nullopt;
     const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
     if (proxy.type() != QNetworkProxy::HttpProxy && proxy.type() != QNetworkProxy::Socks5Proxy)
         return std::nullopt;
