@@ -1,3 +1,4 @@
+#include "platform/HttpEngine.h"
 #include "platform/ManualClock.h"
 #include "platform/NetworkHttp.h"
 #include "rtmp/PrivateNetwork.h"
@@ -6,10 +7,13 @@
 #include "support/ExpectWarning.h"
 #include "support/FloodServer.h"
 #include "support/ProxyServer.h"
+#include "support/SelfSigned.h"
 #include "support/SocksServer.h"
 #include "support/Testing.h"
 
+#include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QSslServer>
 #include <QTemporaryFile>
 
 using namespace rtmp;
@@ -56,6 +60,35 @@ public:
 private:
     QTcpServer m_listener;
     int m_connections = 0;
+};
+
+/// A TLS front for a plain proxy, which makes an HTTPS proxy of an HTTP one: it speaks TLS with a certificate of its
+/// own and passes the plain bytes on.
+class TlsFront : public QObject
+{
+public:
+    explicit TlsFront(quint16 behind)
+    {
+        m_listener.setSslConfiguration(selfSignedFor127001());
+        EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        connect(&m_listener, &QTcpServer::pendingConnectionAvailable, this, [this, behind] {
+            while (QTcpSocket *client = m_listener.nextPendingConnection()) {
+                client->setParent(this);
+                auto *plain = new QTcpSocket(client);
+                plain->setProxy(QNetworkProxy::NoProxy);
+                connect(client, &QIODevice::readyRead, plain, [client, plain] { plain->write(client->readAll()); });
+                connect(plain, &QIODevice::readyRead, client, [client, plain] { client->write(plain->readAll()); });
+                connect(plain, &QAbstractSocket::disconnected, client, &QAbstractSocket::disconnectFromHost);
+                connect(client, &QAbstractSocket::disconnected, plain, &QAbstractSocket::disconnectFromHost);
+                plain->connectToHost(QHostAddress::LocalHost, behind);
+            }
+        });
+    }
+
+    QByteArray address() const { return "https://127.0.0.1:" + QByteArray::number(m_listener.serverPort()); }
+
+private:
+    QSslServer m_listener;
 };
 
 /// Names proxies in the environment while it lasts, and no others.
@@ -158,6 +191,8 @@ protected:
     }
 
     ManualClock clock;
+    /// One engine for all the HTTP roads, which trusts the HTTPS proxy's certificate.
+    std::shared_ptr<HttpEngine> engine = HttpEngine::shared();
     QObject farewells;
     FloodServer siteServer{answerOfTheSite};
     EchoServer chatServer;
@@ -181,6 +216,7 @@ TEST_F(ProxyRoadsTest, EveryRoadReachesItsServerOnlyThroughTheProxyOfEveryScheme
         bool chatFails = false;
     } cases[] = {
         {"http", "http", {"http_proxy", "https_proxy"}, true},
+        {"https", "https", {"all_proxy"}, true, {}, false, true},
         {"socks5h in http_proxy and https_proxy", "socks5h", {"http_proxy", "https_proxy"}, true},
         {"socks5h in all_proxy alone", "socks5h", {"all_proxy"}, true},
         {"socks5 with a login", "socks5", {"ALL_PROXY"}, false, "user:secret@"},
@@ -190,16 +226,22 @@ TEST_F(ProxyRoadsTest, EveryRoadReachesItsServerOnlyThroughTheProxyOfEveryScheme
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.name);
+        const bool isWeb = each.scheme.startsWith("http");
         std::optional<QtReadingOff> qtReadingOff;
-        if (each.scheme == "http")
+        if (isWeb)
             qtReadingOff.emplace();
         const std::unique_ptr<ProxyServer> web =
-            each.scheme == "http"
-                ? std::make_unique<ProxyServer>([](const QByteArray &head) { return answerOfTheSite(head).bytes; })
+            isWeb ? std::make_unique<ProxyServer>([](const QByteArray &head) { return answerOfTheSite(head).bytes; })
+                  : nullptr;
+        const std::unique_ptr<TlsFront> front =
+            each.scheme == "https"
+                ? std::make_unique<TlsFront>(quint16(QUrl(QString::fromLatin1(web->address())).port()))
                 : nullptr;
+        if (front)
+            engine->trustAlso(selfSignedFor127001().localCertificate().toPem());
         const std::unique_ptr<SocksServer> socks =
             web ? nullptr : std::make_unique<SocksServer>(each.withoutPort ? defaultProxyPort : 0);
-        const QByteArray address = web ? web->address() : socks->address(each.scheme);
+        const QByteArray address = front ? front->address() : web ? web->address() : socks->address(each.scheme);
         QByteArray named = address;
         named.replace("://", "://" + each.login);
         if (each.withoutPort)
@@ -221,10 +263,10 @@ TEST_F(ProxyRoadsTest, EveryRoadReachesItsServerOnlyThroughTheProxyOfEveryScheme
             EXPECT_TRUE(web->heads().value(0).startsWith("GET http://" + site + "/page HTTP/1.1\r\n")
                         || web->heads().value(1).startsWith("GET http://" + site + "/page HTTP/1.1\r\n"));
             EXPECT_THAT(web->heads().join(), testing::HasSubstr("POST http://" + site + "/open/1 HTTP/1.1\r\n"));
-            EXPECT_THAT(web->heads().join(), testing::HasSubstr("CONNECT site.example.test:"
-                                                                + QByteArray::number(chatServer.port()) + " HTTP/1.1"));
+            const QByteArray connect = "CONNECT site.example.test:" + QByteArray::number(chatServer.port());
+            EXPECT_EQ(web->heads().join().contains(connect), !each.chatFails);
             EXPECT_EQ(siteServer.connections(), siteConnections);
-            EXPECT_EQ(chatServer.connections(), chatConnections + 1);
+            EXPECT_EQ(chatServer.connections(), chatConnections + (each.chatFails ? 0 : 1));
             continue;
         }
         int toSite = 0;
