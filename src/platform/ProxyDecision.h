@@ -21,7 +21,9 @@
 /// `no_proxy` (or `NO_PROXY`) lists the targets that go straight, apart by commas or blanks. `*` sends everything
 /// straight. A name matches itself and every name under it, whatever the case, with a leading `.` or `*.` and a
 /// trailing `.` set aside. An address, or a range `address/bits`, matches the addresses that it covers. Names are never
-/// resolved to be matched, and the application's own proxy knows no exceptions.
+/// resolved to be matched, and the application's own proxy knows no exceptions. libcurl 7.88 reads the list so too,
+/// except that it takes `*.` literally, counts `*` only as the whole list, takes a `/0` range for one address and
+/// matches no bracketed IPv6 entry; here each of them means what it plainly says.
 class ProxyDecision
 {
 public:
