@@ -24,7 +24,7 @@ public:
         QString password;
     };
 
-    /// Any port is free in a network namespace of the test's own, the ones below 1024 included.
+    /// Takes `port` when given, such as 1080, which a network namespace of the test's own leaves free.
     explicit SocksServer(quint16 port = 0)
     {
         EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost, port));
