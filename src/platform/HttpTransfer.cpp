@@ -1,9 +1,10 @@
 #include "platform/HttpTransfer.h"
 
+#include "platform/ProxyDecision.h"
 #include "platform/TlsClosure.h"
 
+#include <QDebug>
 #include <QLocale>
-#include <QNetworkProxyFactory>
 
 #include <sys/socket.h>
 
@@ -92,7 +93,7 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
         curl_blob certificates{const_cast<char *>(alsoTrusted.constData()), size_t(alsoTrusted.size()), CURL_BLOB_COPY};
         curl_easy_setopt(m_easy, CURLOPT_CAINFO_BLOB, &certificates);
     }
-    setProxy(url);
+    setProxy(url, alsoTrusted);
 }
 
 HttpTransfer::~HttpTransfer()
@@ -101,33 +102,33 @@ HttpTransfer::~HttpTransfer()
     curl_slist_free_all(m_headers);
 }
 
-void HttpTransfer::setProxy(const QUrl &url)
+void HttpTransfer::setProxy(const QUrl &url, const QByteArray &alsoTrusted)
 {
-    // The proxy that the application set, or else the one that the environment names for the address, as Qt reads it
-    // (http_proxy, https_proxy, no_proxy).
-    QNetworkProxy proxy = QNetworkProxy::applicationProxy();
-    if (proxy.type() != QNetworkProxy::HttpProxy && proxy.type() != QNetworkProxy::Socks5Proxy)
-        proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)).value(0);
-    QUrl address;
-    switch (proxy.type()) {
-    case QNetworkProxy::HttpProxy:
-    case QNetworkProxy::HttpCachingProxy:
-        address.setScheme(u"http"_s);
-        break;
-    case QNetworkProxy::Socks5Proxy:
-        address.setScheme(u"socks5h"_s);
-        break;
-    default:
-        // None at all, not even one that libcurl would find in the environment by rules of its own.
+    // The decision is the whole of it: libcurl applies no rule of its own from the environment on top.
+    curl_easy_setopt(m_easy, CURLOPT_NOPROXY, "");
+    const ProxyDecision decision = ProxyDecision::forRequest(url);
+    switch (decision.way()) {
+    case ProxyDecision::Way::Direct:
         curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
         return;
+    case ProxyDecision::Way::Unusable:
+        qWarning().noquote() << "No request to" << url.host() << "goes out:" << decision.problem();
+        refuse(decision.problem());
+        // A proxy that libcurl refuses before it resolves or connects anything, so that nothing goes straight.
+        curl_easy_setopt(m_easy, CURLOPT_PROXY, "unusable://");
+        return;
+    case ProxyDecision::Way::Proxy:
+        break;
     }
-    address.setHost(proxy.hostName());
-    address.setPort(proxy.port());
-    curl_easy_setopt(m_easy, CURLOPT_PROXY, address.toEncoded().constData());
-    if (!proxy.user().isEmpty()) {
-        curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
+    const QUrl &proxy = decision.proxy();
+    curl_easy_setopt(m_easy, CURLOPT_PROXY, proxy.toEncoded(QUrl::RemoveUserInfo).constData());
+    if (!proxy.userName().isEmpty()) {
+        curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, proxy.userName().toUtf8().constData());
         curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
+    }
+    if (proxy.scheme() == "https"_L1 && !alsoTrusted.isEmpty()) {
+        curl_blob certificates{const_cast<char *>(alsoTrusted.constData()), size_t(alsoTrusted.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(m_easy, CURLOPT_PROXY_CAINFO_BLOB, &certificates);
     }
 }
 

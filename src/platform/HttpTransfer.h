@@ -10,7 +10,7 @@
 #include <memory>
 
 /// One request and its answer on one easy handle of libcurl: the request's options and the identifying headers, the
-/// proxy that Qt's configuration names for its address, and an answer held within its bounds and the framing rules
+/// proxy that `ProxyDecision` names for its address, and an answer held within its bounds and the framing rules
 /// that libcurl leaves to its user. The engine runs it.
 class HttpTransfer
 {
@@ -43,7 +43,7 @@ private:
     bool isCutOverTls(int status) const;
     void keep(QByteArrayView bytes);
     QByteArray body();
-    void setProxy(const QUrl &url);
+    void setProxy(const QUrl &url, const QByteArray &alsoTrusted);
     void refuse(const QString &reason);
 
     CURL *m_easy = nullptr;

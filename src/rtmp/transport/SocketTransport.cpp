@@ -1,5 +1,9 @@
 #include "rtmp/transport/SocketTransport.h"
 
+#include "platform/ProxyDecision.h"
+
+#include <QDebug>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 
 #include <netinet/in.h>
@@ -7,7 +11,9 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <variant>
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace rtmp {
@@ -46,11 +52,41 @@ Ending::Cause causeOf(QAbstractSocket::SocketError error)
     }
 }
 
+/// The socket's way through the proxy, or why it has none. Qt's socket speaks HTTP's CONNECT and SOCKS 5 only.
+std::variant<QNetworkProxy, QString> socketProxy(const QString &host)
+{
+    const ProxyDecision decision = ProxyDecision::forSocket(host);
+    if (decision.way() == ProxyDecision::Way::Unusable)
+        return decision.problem();
+    if (decision.way() == ProxyDecision::Way::Direct)
+        return QNetworkProxy(QNetworkProxy::NoProxy);
+    const QUrl &url = decision.proxy();
+    const QString scheme = url.scheme();
+    const bool isSocks5 = scheme.startsWith("socks5"_L1);
+    if (!isSocks5 && scheme != "http"_L1) {
+        return u"The chat server's connection cannot go through the %1 proxy at %2:%3"_s.arg(
+            scheme, url.host(), QString::number(url.port()));
+    }
+    QNetworkProxy proxy(isSocks5 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, url.host(),
+                        quint16(url.port()), url.userName(), url.password());
+    // Without it, Qt resolves the name here and hands the proxy the address.
+    if (scheme == "socks5"_L1)
+        proxy.setCapabilities(proxy.capabilities() & ~QNetworkProxy::HostNameLookupCapability);
+    return proxy;
+}
+
 } // namespace
 
 SocketTransport::SocketTransport(const QString &host, quint16 port)
     : SocketTransport(std::make_unique<QTcpSocket>())
 {
+    const auto proxy = socketProxy(host);
+    if (const auto *problem = std::get_if<QString>(&proxy)) {
+        qWarning().noquote() << "No connection to" << host << "goes out:" << *problem;
+        end({Ending::Cause::Failed, *problem});
+        return;
+    }
+    m_socket->setProxy(std::get<QNetworkProxy>(proxy));
     m_socket->connectToHost(host, port);
 }
 

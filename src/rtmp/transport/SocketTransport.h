@@ -8,7 +8,8 @@ class QTcpSocket;
 
 namespace rtmp {
 
-/// The direct transport: one TCP connection.
+/// The direct transport: one TCP connection, straight to its server or through the proxy that `ProxyDecision` names
+/// for it. A proxy that Qt's socket cannot speak through ends the transport at once as a failure.
 class SocketTransport final : public Transport
 {
 public:
