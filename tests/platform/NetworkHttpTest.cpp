@@ -5,12 +5,12 @@
 #include "support/FloodServer.h"
 #include "support/HeapUse.h"
 #include "support/ProxyServer.h"
+#include "support/SelfSigned.h"
 #include "support/Testing.h"
 
 #include <QFile>
 #include <QNetworkProxy>
 #include <QProcess>
-#include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -22,26 +22,6 @@ using Outcome = std::optional<QByteArray>;
 QByteArray response(const QByteArray &status, const QByteArray &body)
 {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-}
-
-/// A key and a certificate of its own for 127.0.0.1, made once.
-const QSslConfiguration &selfSigned()
-{
-    static const QSslConfiguration configuration = [] {
-        const QTemporaryDir folder;
-        QFile pem(folder.filePath("server.pem"));
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
-                                  "subjectAltName=IP:127.0.0.1", "-keyout", pem.fileName(), "-out", pem.fileName()});
-        QSslConfiguration made;
-        if (openssl.waitForFinished() && pem.open(QIODevice::ReadOnly)) {
-            const QByteArray keyAndCertificate = pem.readAll();
-            made.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Rsa));
-            made.setLocalCertificate(QSslCertificate(keyAndCertificate));
-        }
-        return made;
-    }();
-    return configuration;
 }
 
 /// The client trusts the certificate of this configuration while it lasts.
@@ -254,7 +234,7 @@ TEST_F(NetworkHttpTest, RefusesOtherSchemes)
 
 TEST_F(NetworkHttpTest, OnlyATrustedCertificateIsTaken)
 {
-    const QSslConfiguration configuration = selfSigned();
+    const QSslConfiguration configuration = selfSignedFor127001();
     ASSERT_FALSE(configuration.privateKey().isNull() || configuration.localCertificate().isNull());
     QSslServer server;
     server.setSslConfiguration(configuration);
@@ -271,7 +251,7 @@ TEST_F(NetworkHttpTest, OnlyATrustedCertificateIsTaken)
 
 TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
 {
-    const Trusting trusting(http.engine(), selfSigned());
+    const Trusting trusting(http.engine(), selfSignedFor127001());
     // A body that ends where its connection ends is one whatever its codings.
     const QByteArray body = "the whole body";
     const struct {
@@ -282,7 +262,7 @@ TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
         SCOPED_TRACE(framing.toStdString());
         const QByteArray toTheEnd = "HTTP/1.1 200 OK\r\n" + framing + "\r\n" + sent;
         QSslServer closing;
-        closing.setSslConfiguration(selfSigned());
+        closing.setSslConfiguration(selfSignedFor127001());
         QUrl url = serve(closing, toTheEnd);
         url.setScheme("https");
         EXPECT_EQ(get(url), body);
@@ -291,17 +271,17 @@ TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
             [&](const QByteArray &) {
                 return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
             },
-            selfSigned());
+            selfSignedFor127001());
         EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
     }
 }
 
 TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
 {
-    const Trusting trusting(http.engine(), selfSigned());
+    const Trusting trusting(http.engine(), selfSignedFor127001());
     ProxyServer proxy([](const QByteArray &) { return response("200 OK", "from the proxy"); });
     FloodServer server([](const QByteArray &) { return FloodServer::Answer{response("200 OK", "from the server")}; },
-                       selfSigned());
+                       selfSignedFor127001());
     const QByteArray authority = "127.0.0.1:" + QByteArray::number(server.port());
     {
         const UsingProxy named(proxy.address());
@@ -392,13 +372,13 @@ TEST_F(NetworkHttpTest, AnAnswerPastItsBoundOrItsTimeIsCutOff)
     };
     // The system's socket buffers on both ends, which the client does not hold.
     constexpr qint64 slackBytes = qint64{2} << 20;
-    const Trusting trusting(http.engine(), selfSigned());
+    const Trusting trusting(http.engine(), selfSignedFor127001());
     for (const bool overTls : {false, true}) {
         for (const auto &each : cases) {
             const FloodServer::Answer &answer = each.answer;
             SCOPED_TRACE(std::string(each.name) + (overTls ? " over TLS" : ""));
             FloodServer server([&answer](const QByteArray &) { return answer; },
-                               overTls ? selfSigned() : QSslConfiguration());
+                               overTls ? selfSignedFor127001() : QSslConfiguration());
             http.get(QUrl(server.url("/picture")), &context, handler());
             if (answer.flow == Flow::Trickle) {
                 // Every byte comes well within any silence that a transfer might be allowed.
@@ -437,7 +417,8 @@ TEST_F(NetworkHttpTest, ASiteGetsAFewRequestsAtATimeOverHttp2Too)
         QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     };
-    write(u"server.pem"_s, selfSigned().localCertificate().toPem() + selfSigned().privateKey().toPem());
+    write(u"server.pem"_s,
+          selfSignedFor127001().localCertificate().toPem() + selfSignedFor127001().privateKey().toPem());
     // Each answer takes about two seconds.
     write(u"picture"_s, QByteArray(2000, 'x'));
     write(u"nginx.conf"_s, R"(daemon off;
@@ -464,7 +445,7 @@ http {
         probe.connectToHost(QHostAddress::LocalHost, 8443);
         return probe.waitForConnected(100);
     }));
-    const Trusting trusting(http.engine(), selfSigned());
+    const Trusting trusting(http.engine(), selfSignedFor127001());
     constexpr int requests = 20;
     for (int each = 0; each < requests; ++each)
         http.get(QUrl("https://127.0.0.1:8443/picture"), &context, handler());
@@ -496,14 +477,14 @@ http {
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)
 {
-    const Trusting trusting(http.engine(), selfSigned());
+    const Trusting trusting(http.engine(), selfSignedFor127001());
     FloodServer plain([](const QByteArray &) { return FloodServer::Answer{response("200 OK", "in the clear")}; });
     FloodServer secure(
         [&plain](const QByteArray &) {
             return FloodServer::Answer{"HTTP/1.1 302 Found\r\nLocation: " + plain.url("/x").toLatin1()
                                        + "\r\nContent-Length: 0\r\n\r\n"};
         },
-        selfSigned());
+        selfSignedFor127001());
 
     EXPECT_EQ(get(QUrl(secure.url("/form"))), std::nullopt);
     EXPECT_TRUE(plain.heads().isEmpty());
