@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FloodServer.h"
+#include "support/Splice.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -61,13 +62,7 @@ private:
             server->write(early);
             server->write(client->readAll());
         });
-        connect(client, &QIODevice::readyRead, server, [client, server] {
-            if (server->state() == QAbstractSocket::ConnectedState)
-                server->write(client->readAll());
-        });
-        connect(server, &QIODevice::readyRead, client, [client, server] { client->write(server->readAll()); });
-        connect(server, &QAbstractSocket::disconnected, client, &QAbstractSocket::disconnectFromHost);
-        connect(client, &QAbstractSocket::disconnected, server, &QAbstractSocket::disconnectFromHost);
+        splice(client, server);
         server->connectToHost(QString::fromLatin1(target.value(0)), quint16(target.value(1).toUInt()));
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Splice.h"
 #include "support/Testing.h"
 
 #include <QHostAddress>
@@ -179,13 +180,7 @@ private:
                 client->disconnectFromHost();
             }
         });
-        connect(client, &QIODevice::readyRead, server, [client, server] {
-            if (server->state() == QAbstractSocket::ConnectedState)
-                server->write(client->readAll());
-        });
-        connect(server, &QIODevice::readyRead, client, [client, server] { client->write(server->readAll()); });
-        connect(server, &QAbstractSocket::disconnected, client, &QAbstractSocket::disconnectFromHost);
-        connect(client, &QAbstractSocket::disconnected, server, &QAbstractSocket::disconnectFromHost);
+        splice(client, server);
         server->connectToHost(request.host, request.port);
     }
 
