@@ -163,10 +163,18 @@ TEST_F(PlaybackFigures, BusyChat)
         const QString text = u"Смотрите, что сейчас будет в этой серии :) Строка %1"_s.arg(line);
         world.rooms().post(u"1"_s, world.line(author, {{"text", text}}));
     }
-    const std::vector<double> stretches = client.takeBusyStretches();
+    const std::vector<ProbedWindow::BusyStretch> stretches = client.takeBusyStretches();
     ASSERT_TRUE(client.shows(u"Строка %1"_s.arg(lineCount)));
 
-    report::atMost(u"application thread busy at a time, 99th percentile"_s, report::percentile(stretches, 0.99), "ms",
+    std::vector<double> withWait;
+    std::vector<double> ownWork;
+    for (const auto &stretch : stretches) {
+        withWait.push_back(stretch.milliseconds);
+        ownWork.push_back(stretch.milliseconds - stretch.waitedForRender);
+    }
+    report::atMost(u"the application's own work at a time, 99th percentile"_s, report::percentile(ownWork, 0.99), "ms",
                    16);
-    report::figure(u"longest"_s, report::percentile(stretches, 1), "ms");
+    report::figure(u"longest"_s, report::percentile(ownWork, 1), "ms");
+    report::figure(u"with its wait for the render thread, 99th percentile"_s, report::percentile(withWait, 0.99), "ms");
+    report::figure(u"longest"_s, report::percentile(withWait, 1), "ms");
 }

@@ -10,6 +10,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+double millisecondsIn(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+} // namespace
+
 Probe::Probe(const QString &socketPath)
 {
     connect(&m_server, &QLocalServer::newConnection, this, &Probe::accept);
@@ -19,10 +28,10 @@ Probe::Probe(const QString &socketPath)
 
 bool Probe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_timesStretches && !m_stretch.isValid())
-        m_stretch.start();
+    if (m_timesStretches && !m_stretchStart)
+        m_stretchStart = Clock::now();
     if (auto *window = event->type() == QEvent::Show ? qobject_cast<QQuickWindow *>(watched) : nullptr)
-        countFrames(window);
+        watch(window);
     return false;
 }
 
@@ -52,18 +61,39 @@ QJsonArray Probe::answer(const QString &question)
     return m_window && m_frames > 0 ? describeScene(*m_window) : QJsonArray();
 }
 
-void Probe::countFrames(QQuickWindow *window)
+void Probe::watch(QQuickWindow *window)
 {
     if (m_window)
         return;
     m_window = window;
     const auto onRenderThread = [this] { ++m_frames; };
     connect(window, &QQuickWindow::frameSwapped, this, onRenderThread, Qt::DirectConnection);
+    // Once it has stepped the animations, the threaded render loop holds the application thread until the render
+    // thread has synced the scene, which the render thread does only when it is done with the frame before. When the
+    // window is first exposed, the render thread draws before it lets go, and that drawing counts as work.
+    connect(window, &QQuickWindow::afterAnimating, this, &Probe::beginSync, Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::afterSynchronizing, this, [this] { m_syncEnd = Clock::now(); }, Qt::DirectConnection);
+}
+
+void Probe::beginSync()
+{
+    countWaitForSync();
+    if (m_stretchStart)
+        m_syncStart = Clock::now();
+}
+
+void Probe::countWaitForSync()
+{
+    if (const auto start = std::exchange(m_syncStart, std::nullopt); start && m_syncEnd.load() > *start)
+        m_waitedForSync += m_syncEnd.load() - *start;
 }
 
 void Probe::endStretch()
 {
-    if (m_stretch.isValid())
-        m_stretches.append(double(m_stretch.nsecsElapsed()) / 1e6);
-    m_stretch.invalidate();
+    countWaitForSync();
+    if (m_stretchStart)
+        m_stretches.append(QJsonArray{millisecondsIn(Clock::now() - *m_stretchStart), millisecondsIn(m_waitedForSync)});
+    m_stretchStart.reset();
+    m_waitedForSync = {};
 }

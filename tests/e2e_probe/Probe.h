@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLocalServer>
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 
 class QQuickWindow;
 
@@ -15,7 +16,8 @@ class QQuickWindow;
 ///     scene          what the window shows; see Scene.h
 ///     frames         how many frames the window has drawn
 ///     draw           the same, and it draws one more
-///     busy           the lengths of the application thread's stretches of work since the last such question
+///     busy           the application thread's stretches of work since the last such question, each as a pair of
+///                    milliseconds: its length, and how much of it went to waiting for the render thread to sync
 class Probe : public QObject
 {
 public:
@@ -25,15 +27,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void accept();
     QJsonArray answer(const QString &question);
-    void countFrames(QQuickWindow *window);
+    void watch(QQuickWindow *window);
+    /// The application thread blocks from then until the render thread has synced the frame.
+    void beginSync();
+    void countWaitForSync();
     void endStretch();
 
     QLocalServer m_server;
     QPointer<QQuickWindow> m_window;
     std::atomic<int> m_frames = 0;
     bool m_timesStretches = false;
-    QElapsedTimer m_stretch;
+    std::optional<Clock::time_point> m_stretchStart;
+    std::optional<Clock::time_point> m_syncStart;
+    /// Set on the render thread, which the application thread waits for.
+    std::atomic<Clock::time_point> m_syncEnd;
+    Clock::duration m_waitedForSync{};
     QJsonArray m_stretches;
 };

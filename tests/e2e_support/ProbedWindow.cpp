@@ -167,11 +167,11 @@ int ProbedWindow::framesDrawn()
     return ask("frames").at(0).toInt();
 }
 
-std::vector<double> ProbedWindow::takeBusyStretches()
+std::vector<ProbedWindow::BusyStretch> ProbedWindow::takeBusyStretches()
 {
-    std::vector<double> stretches;
+    std::vector<BusyStretch> stretches;
     for (const QJsonValue stretch : ask("busy"))
-        stretches.push_back(stretch.toDouble());
+        stretches.push_back({stretch[0].toDouble(), stretch[1].toDouble()});
     return stretches;
 }
 

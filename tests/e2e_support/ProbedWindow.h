@@ -50,9 +50,16 @@ public:
     /// Saves NAME.png in the folder that VORLANO_SCREENSHOTS names, if it is set.
     void screenshot(const QString &name);
 
+    /// A stretch in which the application thread was busy, from its first event to the event loop's next wait.
+    struct BusyStretch {
+        double milliseconds;
+        /// Of that, how long it waited for the render thread to sync its frames.
+        double waitedForRender;
+    };
+
     int framesDrawn();
-    /// How long the application thread was busy at a time, in milliseconds, since the last call.
-    std::vector<double> takeBusyStretches();
+    /// Those since the last call.
+    std::vector<BusyStretch> takeBusyStretches();
 
 private:
     QJsonArray ask(const QByteArray &question);
