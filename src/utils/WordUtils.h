@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rtmp/Bounds.h"
+
 #include <QString>
 
 #include <array>
@@ -23,11 +25,9 @@ Forms minuteForms();
 /// The first `count` UTF-16 units, or one fewer where the cut would leave half of a surrogate pair.
 QString leftWhole(const QString &text, qsizetype count);
 
-/// Marks where `bounded` cut a text.
-inline constexpr QChar cutMark = u'\u2026';
-/// The text if it has at most `limit` UTF-16 units; else as much of its start as fits before `cutMark` within them,
-/// cut between two characters as a reader sees them. It reads no further than the limit, however long the text.
-QString bounded(const QString &text, qsizetype limit);
+/// Cuts a server's text where it is shown; see rtmp/Bounds.h.
+using rtmp::bounded;
+using rtmp::cutMark;
 
 // A pattern lists the characters that it allows or, after a leading "^", those that it forbids; "a-z" is a range.
 
