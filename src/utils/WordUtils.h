@@ -29,6 +29,18 @@ QString leftWhole(const QString &text, qsizetype count);
 using rtmp::bounded;
 using rtmp::cutMark;
 
+/// In UTF-16 units: the most that is kept of a server's text that one line shows, such as a title, a name, an id or
+/// an address. The service's run to a few dozen characters and their addresses to some two hundred; this is more
+/// than a wide window shows in a line, and lays out at once.
+inline constexpr qsizetype maxLabelLength = 500;
+/// In UTF-16 units: the most that is kept of a description that a popup shows in a few lines.
+inline constexpr qsizetype maxParagraphLength = 2000;
+
+inline QString label(const QString &text)
+{
+    return bounded(text, maxLabelLength);
+}
+
 // A pattern lists the characters that it allows or, after a leading "^", those that it forbids; "a-z" is a range.
 
 /// Anything but line breaks, tabs, backspace, the right-to-left embedding and spaces other than the plain one.
