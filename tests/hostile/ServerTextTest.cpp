@@ -4,6 +4,7 @@
 #include "app_support/ServiceTest.h"
 #include "chat/QXChat.h"
 #include "chat/QXChatRoom.h"
+#include "core/QXConfig.h"
 #include "core/translator/QXTranslator.h"
 #include "core/translator/QXTranslatorClient.h"
 #include "core/user/QXUserMe.h"
@@ -41,6 +42,21 @@ protected:
         settle();
     }
 
+    /// The start-up call with these arguments past the channels.
+    static ValueList init(const QString &pageUrl, const Value &channels)
+    {
+        return {Value::list(),
+                QXConfig::version,
+                Value::record(),
+                pageUrl,
+                "",
+                "",
+                Value::record(),
+                Value::record(),
+                records::serverTime,
+                Value::record({{"tvchannels", channels}})};
+    }
+
     static QString memberId(qsizetype index) { return u"%1"_s.arg(index, 32, 16, QChar(u'0')); }
 
     static Value member(qsizetype index)
@@ -66,12 +82,20 @@ TEST_F(ServerTextTest, EveryTextComesCutToWhatItsPlaceShows)
     const auto hiMessage = [] { return app().connector().client().hiMessages().value(5); };
     const auto offer = [] { return me().offers().value(0); };
     const auto channel = [] { return app().tvChannels().getChannel(u"1"_s); };
+    const auto channelWith = [&](const char *key, const Value &text) {
+        return init(u"http://127.0.0.1/"_s, Value::record({{"1", Value::record({{"level", 1}, {key, text}})}}));
+    };
     const struct {
         const char *callback;
         ValueList arguments;
         std::function<QString()> kept;
         qsizetype bound;
     } cases[] = {
+        {"init", init(huge, Value::record()), [] { return app().config().pageURL(); }, WordUtils::maxLabelLength},
+        {"init", channelWith("title", huge), [&] { return channel()->title(); }, WordUtils::maxLabelLength},
+        {"init", channelWith("showTitle", hugeList), [&] { return channel()->showTitle(); }, WordUtils::maxLabelLength},
+        {"init", channelWith("pid", huge), [&] { return channel()->pid(); }, WordUtils::maxLabelLength},
+        {"init", channelWith("hls", huge), [&] { return channel()->hls(); }, WordUtils::maxLabelLength},
         {"startShow", {huge, "1"}, [&] { return channel()->showTitle(); }, WordUtils::maxLabelLength},
         {"startShow", {hugeList, "1"}, [&] { return channel()->showTitle(); }, WordUtils::maxLabelLength},
         {"onChangeNick", {myId, huge, 100}, [] { return me().nick(); }, QXUser::maxNickLength},
@@ -124,6 +148,12 @@ TEST_F(ServerTextTest, ACrowdedRoomKeepsItsFirstMembersTakesANewcomerAsOneLeaves
     EXPECT_TRUE(crowded.users().contains(memberId(crowd)));
     EXPECT_EQ(crowded.users().size(), QXChatRoom::maxUsers);
     EXPECT_EQ(crowded.count(), crowd + 1);
+
+    Value channels = Value::record();
+    for (qsizetype index = 0; index < TVChannels::maxChannels * 2; ++index)
+        channels.set(QString::number(index), Value::record({{"level", 1}}));
+    tell(u"init"_s, init(u"http://127.0.0.1/"_s, channels));
+    EXPECT_EQ(app().tvChannels().channels().size(), TVChannels::maxChannels);
 
     ValueList offers;
     for (qsizetype index = 0; index < QXUserMe::maxOffers * 2; ++index)
