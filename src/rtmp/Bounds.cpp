@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace rtmp {
 
 namespace {
@@ -42,6 +44,8 @@ QString boundedUtf8(QByteArrayView utf8, qsizetype limit)
     // `bounded` looks no further than one unit past the limit.
     const qsizetype enough = (std::max<qsizetype>(limit, 0) + 2) * maxBytesPerUnit;
     QString text = QString::fromUtf8(utf8.first(std::min(utf8.size(), enough)));
+    if (text.isNull())
+        text = QString(u""_s);
     // Qt drops a leading byte order mark.
     if (utf8.startsWith("\xEF\xBB\xBF"))
         text.prepend(QChar::ByteOrderMark);

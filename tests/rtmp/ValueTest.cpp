@@ -112,6 +112,7 @@ TEST(Value, NeitherAConversionToTextNorJsonGivesMoreThanADecoderKeeps)
     const QString kept = rtmp::bounded(QString(maxTextLength * 2, u'x'), maxTextLength);
     EXPECT_EQ(Value::list(ValueList(100, kept)).toText().size(), maxTextLength) << "a list of kept texts";
     EXPECT_EQ(Value(QByteArray(maxTextLength * 2, 'b')).toText().size(), maxTextLength);
+    EXPECT_FALSE(Value(QByteArray()).toText().isNull());
 
     const QByteArray longText = '"' + QByteArray(maxTextLength * 2, 'x') + '"';
     const Value record = Value::parseJson("{" + longText + ": " + longText + "}");
