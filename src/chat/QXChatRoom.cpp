@@ -8,6 +8,7 @@
 #include "core/translator/QXTranslator.h"
 #include "core/user/QXUserMe.h"
 #include "utils/Str.h"
+#include "utils/WordUtils.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +61,7 @@ QXChatRoom::QXChatRoom(QString id, const QString &title)
 
 std::shared_ptr<QXChatRoom> QXChatRoom::createFromFMS(const Value &record, const Value &users)
 {
-    auto room = QX::app().chatRoomBuffer().getRoom(record["id"].toText(), record["title"].toText());
+    auto room = QX::app().chatRoomBuffer().getRoom(record["id"].toText(), WordUtils::label(record["title"].toText()));
     room->setCount(record["clientsCount"].toInt());
     for (const Value &line : record["history"].values()) {
         if (QXChatMessage::timeOf(line) > room->lastTime())
@@ -90,7 +91,7 @@ void QXChatRoom::noteLocalCopy(const RichParagraphPtr &paragraph, const QString 
 void QXChatRoom::addUsersFromFMS(const Value &users)
 {
     m_users.clear();
-    m_users.reserve(users.size());
+    m_users.reserve(std::min(users.size(), maxUsers));
     for (const Value &record : users.values())
         importUser(record);
     Q_EMIT usersReplaced();
@@ -111,6 +112,8 @@ QXUserPtr QXChatRoom::importUser(const Value &record)
         known->importFromFMS(record);
         return nullptr;
     }
+    if (m_users.size() >= maxUsers)
+        return nullptr;
     return *m_users.insert(userId, QXUser::createFromFMS(record));
 }
 

@@ -29,17 +29,6 @@ public:
         return taken;
     }
 
-    /// Never a null string.
-    QString takeUtf8(qsizetype count)
-    {
-        const QByteArrayView utf8 = take(count);
-        QString text = QString::fromUtf8(utf8);
-        // Qt drops a leading byte order mark, which here is a character like any other.
-        if (utf8.startsWith("\xEF\xBB\xBF"))
-            text.prepend(QChar::ByteOrderMark);
-        return text;
-    }
-
     template <typename Number>
     Number read()
     {

@@ -77,7 +77,8 @@ public:
     double toReal() const;
     /// False for undefined, null, false, 0, not-a-number and the empty text; true for all else, empty lists too.
     bool toBool() const;
-    /// A null string for undefined and null, and never for anything else.
+    /// A null string for undefined and null, and never for anything else. A list or bytes give no longer a text than a
+    /// decoder keeps (rtmp/Bounds.h).
     QString toText() const;
     /// Empty unless the value holds bytes.
     QByteArray toBytes() const;
@@ -98,7 +99,7 @@ public:
     /// A value that is no list becomes one first.
     Value &append(Value item);
 
-    /// JSON objects come with their keys sorted.
+    /// JSON objects come with their keys sorted. Texts, lists and records are cut as the decoders of messages cut them.
     static Value fromJson(const QJsonValue &json);
     /// Undefined unless the text is a JSON object or array.
     static Value parseJson(const QByteArray &text);

@@ -1,5 +1,7 @@
 #include "rtmp/Value.h"
 
+#include "rtmp/Bounds.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -109,14 +111,16 @@ QString Value::toText() const
     case Type::Text:
         return std::get<QString>(m_data);
     case Type::Bytes:
-        return neverNull(QString::fromUtf8(toBytes()));
+        return rtmp::boundedUtf8(toBytes());
     case Type::Date:
         return dateText(toReal());
     case Type::List: {
-        QStringList texts;
-        for (const Value &item : std::get<ValueList>(m_data))
-            texts.append(item.toText());
-        return neverNull(texts.join(u','));
+        // Joined no further than the bound of a text, which a list of long texts would pass many times over.
+        const ValueList &items = std::get<ValueList>(m_data);
+        QString texts(u""_s);
+        for (qsizetype index = 0; index < items.size() && texts.size() <= rtmp::maxTextLength; ++index)
+            texts += (index == 0 ? u""_s : u","_s) + items.at(index).toText();
+        return rtmp::bounded(texts, rtmp::maxTextLength);
     }
     case Type::Record:
         return u"[object Object]"_s;
@@ -142,18 +146,19 @@ Value Value::fromJson(const QJsonValue &json)
     case QJsonValue::Double:
         return json.toDouble();
     case QJsonValue::String:
-        return neverNull(json.toString());
+        return neverNull(rtmp::bounded(json.toString(), rtmp::maxTextLength));
     case QJsonValue::Array: {
+        const QJsonArray array = json.toArray();
         Value items = list();
-        for (const QJsonArray array = json.toArray(); const auto &item : array)
-            items.append(fromJson(item));
+        for (qsizetype index = 0; index < std::min(array.size(), rtmp::maxItems); ++index)
+            items.append(fromJson(array.at(index)));
         return items;
     }
     case QJsonValue::Object: {
         Value fields = record();
         const QJsonObject object = json.toObject();
-        for (auto field = object.begin(); field != object.end(); ++field)
-            fields.set(field.key(), fromJson(field.value()));
+        for (auto field = object.begin(); field != object.end() && fields.size() < rtmp::maxItems; ++field)
+            fields.set(rtmp::bounded(field.key(), rtmp::maxTextLength), fromJson(field.value()));
         return fields;
     }
     case QJsonValue::Undefined:

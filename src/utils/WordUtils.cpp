@@ -2,8 +2,6 @@
 
 #include "utils/Str.h"
 
-#include <QTextBoundaryFinder>
-
 #include <cstdlib>
 
 namespace {
@@ -60,20 +58,6 @@ QString WordUtils::leftWhole(const QString &text, qsizetype count)
     if (start.size() < text.size() && !start.isEmpty() && start.back().isHighSurrogate())
         start.chop(1);
     return start;
-}
-
-QString WordUtils::bounded(const QString &text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    const qsizetype room = std::max<qsizetype>(limit - 1, 0);
-    // Whether a cluster ends at `room` is decided by what comes before it and by the whole character after it, which
-    // may take two units.
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.constData(), std::min(text.size(), room + 2));
-    clusters.setPosition(room);
-    const qsizetype cut = clusters.isAtBoundary() ? room : clusters.toPreviousBoundary();
-    // A single cluster longer than the limit is cut between code points.
-    return (cut > 0 ? text.left(cut) : leftWhole(text, room)) + cutMark;
 }
 
 bool WordUtils::allows(QStringView pattern, QChar character)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rtmp/Bounds.h"
+
 #include <QString>
 
 #include <array>
@@ -23,11 +25,21 @@ Forms minuteForms();
 /// The first `count` UTF-16 units, or one fewer where the cut would leave half of a surrogate pair.
 QString leftWhole(const QString &text, qsizetype count);
 
-/// Marks where `bounded` cut a text.
-inline constexpr QChar cutMark = u'\u2026';
-/// The text if it has at most `limit` UTF-16 units; else as much of its start as fits before `cutMark` within them,
-/// cut between two characters as a reader sees them. It reads no further than the limit, however long the text.
-QString bounded(const QString &text, qsizetype limit);
+/// Cuts a server's text where it is shown; see rtmp/Bounds.h.
+using rtmp::bounded;
+using rtmp::cutMark;
+
+/// In UTF-16 units: the most that is kept of a server's text that one line shows, such as a title, a name, an id or
+/// an address. The service's run to a few dozen characters and their addresses to some two hundred; this is more
+/// than a wide window shows in a line, and lays out at once.
+inline constexpr qsizetype maxLabelLength = 500;
+/// In UTF-16 units: the most that is kept of a description that a popup shows in a few lines.
+inline constexpr qsizetype maxParagraphLength = 2000;
+
+inline QString label(const QString &text)
+{
+    return bounded(text, maxLabelLength);
+}
 
 // A pattern lists the characters that it allows or, after a leading "^", those that it forbids; "a-z" is a range.
 

@@ -3,6 +3,7 @@
 #include "economy/present/QXPresentTable.h"
 #include "tv/tvchannels/TVChannels.h"
 #include "ui/Assets.h"
+#include "utils/WordUtils.h"
 
 namespace {
 
@@ -44,6 +45,21 @@ TEST_F(TablesTest, AnXmlListReplacesTheChannelsAndPrefersTheHighQuality)
     EXPECT_EQ(table.getChannel(u"a"_s)->url(), "a-high");
     EXPECT_EQ(table.getTitle(u"a"_s), "A HD");
     EXPECT_EQ(table.getTitle(u"b"_s), "B");
+}
+
+TEST_F(TablesTest, AnXmlListPastItsCountKeepsTheFirstChannelsWithTheirTextsCut)
+{
+    TVChannels table;
+    QByteArray document = "<channels><channel id=\"0\"><stream>" + QByteArray(100'000, 's') + "</stream><name>"
+                          + QByteArray(100'000, 'n') + "</name></channel>";
+    for (qsizetype index = 1; index < TVChannels::maxChannels * 2; ++index)
+        document += "<channel id=\"" + QByteArray::number(index) + "\"><stream>s</stream><name>n</name></channel>";
+    table.importXML(document + "</channels>");
+
+    EXPECT_EQ(table.channels().size(), TVChannels::maxChannels);
+    EXPECT_TRUE(table.getChannel(u"1"_s));
+    EXPECT_EQ(table.getTitle(u"0"_s).size(), WordUtils::maxLabelLength);
+    EXPECT_EQ(table.getChannel(u"0"_s)->url().size(), WordUtils::maxLabelLength);
 }
 
 TEST_F(TablesTest, EffectsTakeOnlyTheEntriesThatTheServerSends)

@@ -1,4 +1,5 @@
 #include "rtmp/Value.h"
+#include "rtmp/Bounds.h"
 #include "support/Testing.h"
 
 #include <QJsonValue>
@@ -102,6 +103,26 @@ TEST(Value, TravelsThroughJson)
     EXPECT_EQ(Value::parseJson(R"({"items": [1.5, true, null, {}], "empty": ""})"), value);
     EXPECT_EQ(Value::fromJson(value.toJson()), value);
     EXPECT_EQ(Value::parseJson("{broken"), Value());
+}
+
+TEST(Value, NeitherAConversionToTextNorJsonGivesMoreThanADecoderKeeps)
+{
+    using rtmp::maxItems;
+    using rtmp::maxTextLength;
+    const QString kept = rtmp::bounded(QString(maxTextLength * 2, u'x'), maxTextLength);
+    EXPECT_EQ(Value::list(ValueList(100, kept)).toText().size(), maxTextLength) << "a list of kept texts";
+    EXPECT_EQ(Value(QByteArray(maxTextLength * 2, 'b')).toText().size(), maxTextLength);
+    EXPECT_FALSE(Value(QByteArray()).toText().isNull());
+
+    const QByteArray longText = '"' + QByteArray(maxTextLength * 2, 'x') + '"';
+    const Value record = Value::parseJson("{" + longText + ": " + longText + "}");
+    ASSERT_EQ(record.size(), 1);
+    EXPECT_TRUE(record.entries().first().key == kept && record.entries().first().value == kept);
+    EXPECT_EQ(Value::parseJson("[" + QByteArray("1,").repeated(maxItems) + "1]").size(), maxItems);
+    QByteArrayList fields;
+    for (qsizetype index = 0; index <= maxItems; ++index)
+        fields.append('"' + QByteArray::number(index) + "\": 1");
+    EXPECT_EQ(Value::parseJson("{" + fields.join(',') + "}").size(), maxItems);
 }
 
 } // namespace

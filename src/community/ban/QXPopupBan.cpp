@@ -45,7 +45,7 @@ void QXPopupBan::onGetUser(const Value &result)
     if (const Value record = result["user"]; record["id"].toText() == user()->id())
         user()->importFromFMS(record);
     if (QX::app().me().admin()) {
-        setCamName(result["camName"].toText());
+        setCamName(WordUtils::label(result["camName"].toText()));
         setIsCamVirtual(result["ban"].toBool());
     }
 }

@@ -15,12 +15,15 @@
 #include "tv/tvchannels/TVChannels.h"
 #include "ui/popup/QXPopuper.h"
 #include "utils/TimeUtils.h"
+#include "utils/WordUtils.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr auto hiMessageLifetime = 30s;
+/// Greetings come one at a time and live for half a minute; a flood of them beyond this many is dropped.
+constexpr qsizetype maxHiMessages = 100;
 
 /// What the server tells every client, and this one has no use for.
 constexpr const char *ignoredCallbacks[] = {
@@ -136,8 +139,8 @@ void QXTranslatorClient::init(const Value &fameThresholds, int version, const Va
         app.tvChannels().importFMS(extra["tvchannels"]);
     }
     TimeUtils::setServerTime(serverTime);
-    config.setQueenId(queenId);
-    config.setKingId(kingId);
+    config.setQueenId(WordUtils::label(queenId));
+    config.setKingId(WordUtils::label(kingId));
     app.setModerators(Moder::levelsFromFMS(moderators));
     app.fameTable().importFromFMS(fameThresholds);
     app.effectsTable().importFromFMS(effects);
@@ -145,7 +148,7 @@ void QXTranslatorClient::init(const Value &fameThresholds, int version, const Va
     app.me().updateBanner();
 
     if (version == QXConfig::version) {
-        config.setPageURL(pageUrl);
+        config.setPageURL(WordUtils::label(pageUrl));
         app.setState(QX::State::Normal);
         app.qxlayout().repeatLostRequest();
     } else {
@@ -232,7 +235,10 @@ void QXTranslatorClient::updateOffers(const Value &offers)
 
 void QXTranslatorClient::addHiMessage(const QString &nick, const QString &text, int id, const QString &channelId)
 {
-    m_hiMessages.insert(id, {nick, text, id, channelId});
+    if (m_hiMessages.size() >= maxHiMessages && !m_hiMessages.contains(id))
+        return;
+    m_hiMessages.insert(id, {WordUtils::bounded(nick, QXUser::maxNickLength),
+                             WordUtils::bounded(text, WordUtils::maxParagraphLength), id, WordUtils::label(channelId)});
     later(hiMessageLifetime, [this, id] { acceptHiMessage(id); });
 }
 

@@ -12,6 +12,7 @@
 #include "ui/popup/QXPopuper.h"
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
+#include "utils/WordUtils.h"
 
 #include <QRandomGenerator>
 
@@ -115,8 +116,9 @@ void QXTranslatorClient::chatUserOut(const QString &roomId, const QString &userI
     chat().bar().updateChatCount(roomId, count);
 }
 
-void QXTranslatorClient::onChangeNick(const QString &userId, const QString &nick, int nickPrice)
+void QXTranslatorClient::onChangeNick(const QString &userId, const QString &givenNick, int nickPrice)
 {
+    const QString nick = WordUtils::bounded(givenNick, QXUser::maxNickLength);
     if (QX::app().isMe(userId)) {
         QX::app().me().confirmNick(nick);
         QX::app().me().setChangeNickPrice(nickPrice);
@@ -131,8 +133,9 @@ void QXTranslatorClient::friendLogIn(const QXUserPtr &user)
         QX::app().addSystemMessage(Str::direct("your_friend_enter_the_chat"_key), user);
 }
 
-void QXTranslatorClient::startShow(const QString &showTitle, const QString &channelId)
+void QXTranslatorClient::startShow(const QString &givenTitle, const QString &channelId)
 {
+    const QString showTitle = WordUtils::label(givenTitle);
     TVChannel *channel = QX::app().tvChannels().getChannel(channelId);
     if (!channel)
         return;
@@ -192,7 +195,8 @@ void QXTranslatorClient::onRemoveMail(const QString & /*mailId*/, int mailCount)
 void QXTranslatorClient::addFriend(const Value &user)
 {
     QXUserMe &me = QX::app().me();
-    if (const QString userId = user["id"].toText(); !userId.isNull())
+    const QString userId = user["id"].toText();
+    if (!userId.isNull() && (me.friends().size() < rtmp::maxItems || me.friends().has(userId)))
         me.setFriends(me.friends().set(userId, user));
 }
 

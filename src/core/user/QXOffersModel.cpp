@@ -1,19 +1,20 @@
 #include "core/user/QXOffersModel.h"
 
 #include "rtmp/Value.h"
+#include "utils/WordUtils.h"
 
 QXOffersModel QXOffersModel::createFromFMS(const Value &record)
 {
     return {
-        .id = record["ID"].toText(),
-        .name = record["Name"].toText(),
-        .description = record["Description"].toText(),
-        .vcReceive = record["VCReceive"].toText(),
+        .id = WordUtils::label(record["ID"].toText()),
+        .name = WordUtils::label(record["Name"].toText()),
+        .description = WordUtils::bounded(record["Description"].toText(), WordUtils::maxParagraphLength),
+        .vcReceive = WordUtils::label(record["VCReceive"].toText()),
         .vcPayout = record["VCPayout"].toReal(),
-        .avgTime = record["AvgTime"].toText(),
-        .url = record["URL"].toText(),
+        .avgTime = WordUtils::label(record["AvgTime"].toText()),
+        .url = WordUtils::label(record["URL"].toText()),
         .type = record["Type"].toBool(),
-        .banner = record["Banner"].toText(),
-        .logo = record["Logo"].toText(),
+        .banner = WordUtils::label(record["Banner"].toText()),
+        .logo = WordUtils::label(record["Logo"].toText()),
     };
 }

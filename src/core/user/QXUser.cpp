@@ -17,8 +17,6 @@ namespace {
 
 constexpr qsizetype memberIdLength = 32;
 constexpr qsizetype minNickLength = 3;
-/// No nick that the service gives is longer than 60 characters; a longer one from the server is cut and marked.
-constexpr qsizetype maxNickLength = 100;
 constexpr int pricePerStar = 120;
 
 QString nickOf(const Value &record)
@@ -26,7 +24,8 @@ QString nickOf(const Value &record)
     const Value name = record["cameraName"];
     if (!name.toBool() || name.toText().size() < minNickLength || QXUser::isGuest(record["id"].toText()))
         return Str::direct("guest"_key);
-    const QString nick = WordUtils::applyPattern(WordUtils::bounded(name.toText(), maxNickLength), WordUtils::nowhite);
+    const QString nick =
+        WordUtils::applyPattern(WordUtils::bounded(name.toText(), QXUser::maxNickLength), WordUtils::nowhite);
     return nick == u" " ? Str::direct("whitespace"_key) : nick;
 }
 
@@ -55,14 +54,14 @@ void QXUser::importFromFMS(const Value &record, bool withOwnKeys)
 void QXUser::importCommonKeys(const Value &record)
 {
     setNick(nickOf(record));
-    setId(record["id"].toText());
+    setId(WordUtils::label(record["id"].toText()));
     setAdmin(record["admin"].toBool());
     setMoney(record["money"].toInt());
     setOnline(record["online"].toBool());
     setFame(record["fame"].toInt());
     setMyrecs(record["myrecs"].toInt());
     setRecs(record["recs"].toInt());
-    setChannelId(record["channelId"].toText());
+    setChannelId(WordUtils::label(record["channelId"].toText()));
     importOptionalKeys(record);
     setEt(realOrZero(record["et"]));
     if (const Value seconds = record["banTime"]; std::isfinite(seconds.toReal()))
@@ -70,7 +69,7 @@ void QXUser::importCommonKeys(const Value &record)
     setMark(record["mark"].toBool() ? Mark::createFromFMS(record["mark"]) : nullptr);
     setIsAnonim(record["isAnonim"].toBool());
     setSex(record["sex"].toBool());
-    setIp(record["ip"].toText());
+    setIp(WordUtils::label(record["ip"].toText()));
 }
 
 void QXUser::importOptionalKeys(const Value &record)
@@ -80,13 +79,13 @@ void QXUser::importOptionalKeys(const Value &record)
     if (record.has("vipDuration"))
         setVipDuration(realOrZero(record["vipDuration"]));
     if (record.has("photo"))
-        setPhoto(record["photo"].toText());
+        setPhoto(WordUtils::label(record["photo"].toText()));
     if (record.has("phb"))
-        setPhotoBlock(record["phb"].toText());
+        setPhotoBlock(WordUtils::label(record["phb"].toText()));
     if (record.has("realId"))
-        setRealId(record["realId"].toText());
+        setRealId(WordUtils::label(record["realId"].toText()));
     if (record.has("mac"))
-        setMac(record["mac"].toText());
+        setMac(WordUtils::label(record["mac"].toText()));
     if (record.has("isNoClone"))
         setIsNoClone(record["isNoClone"].toInt());
     if (record.has("isClone"))

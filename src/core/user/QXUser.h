@@ -58,7 +58,10 @@ public:
     enum CloneSetting { CloneAuto = 0, Clone = 1, CloneNo = 2 };
     Q_ENUM(CloneSetting)
 
-    /// An absent record gives an empty guest.
+    /// No nick that the service gives is longer than 60 characters; a longer one from the server is cut and marked.
+    static constexpr qsizetype maxNickLength = 100;
+
+    /// An absent record gives an empty guest. Its texts are cut where they are longer than a line shows.
     static QXUserPtr createFromFMS(const Value &record);
     /// `withOwnKeys` matters only to the signed-in user, whose record has further keys.
     void importFromFMS(const Value &record, bool withOwnKeys = true);

@@ -81,8 +81,10 @@ void QXUserMe::revertNick()
 
 void QXUserMe::updateOffers(const Value &records)
 {
-    for (const Value &record : records.values())
-        m_offers.append(QXOffersModel::createFromFMS(record));
+    for (const Value &record : records.values()) {
+        if (m_offers.size() < maxOffers)
+            m_offers.append(QXOffersModel::createFromFMS(record));
+    }
     Q_EMIT offersChanged();
 }
 

@@ -62,8 +62,12 @@ public:
     /// Goes back to the nick that the server confirmed last, however many were proposed since.
     void revertNick();
 
+    /// The service makes a few dozen offers; those that come beyond this many are left out.
+    static constexpr qsizetype maxOffers = 200;
+
     const QList<QXOffersModel> &offers() const { return m_offers; }
     int offersCount() const { return int(m_offers.size()); }
+    /// Adds the offers to those that came before.
     void updateOffers(const Value &records);
 
     /// The ids of the users whose invitations, and whose sub-camera requests, the user chose to ignore.

@@ -4,6 +4,7 @@
 #include "platform/Shared.h"
 #include "rtmp/Value.h"
 #include "utils/TimeUtils.h"
+#include "utils/WordUtils.h"
 
 std::shared_ptr<PayRequest> PayRequest::createFromFMS(const Value &record)
 {
@@ -19,11 +20,11 @@ void PayRequest::importFromFMS(const Value &record)
     setReals(record["reals"].toInt());
     setSum(static_cast<int>(std::floor(double(reals()) / Rates::realsPerRouble + 0.5)));
     setTime(record["time"].toReal());
-    setIp(record["ip"].toText());
-    setAccountYA(record["accountYA"].toText());
-    setFirstName(record["firstName"].toText());
-    setMiddleName(record["middleName"].toText());
-    setLastName(record["lastName"].toText());
+    setIp(WordUtils::label(record["ip"].toText()));
+    setAccountYA(WordUtils::label(record["accountYA"].toText()));
+    setFirstName(WordUtils::label(record["firstName"].toText()));
+    setMiddleName(WordUtils::label(record["middleName"].toText()));
+    setLastName(WordUtils::label(record["lastName"].toText()));
 }
 
 QString PayRequest::timeText() const

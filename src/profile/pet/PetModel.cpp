@@ -6,6 +6,7 @@
 #include "profile/pet/PopUpPetUnAppendAccept.h"
 #include "ui/popup/QXPopuper.h"
 #include "utils/TimeUtils.h"
+#include "utils/WordUtils.h"
 
 #include <span>
 
@@ -53,9 +54,9 @@ std::shared_ptr<PetModel> PetModel::createFromFMS(const Value &record)
 
 void PetModel::importFromFMS(const Value &record)
 {
-    setId(record["id"].toText());
-    setOwnerId(record["ownerId"].toText());
-    const QString name = record["title"].toText();
+    setId(WordUtils::label(record["id"].toText()));
+    setOwnerId(WordUtils::label(record["ownerId"].toText()));
+    const QString name = WordUtils::label(record["title"].toText());
     setTitle(name.trimmed().isEmpty() ? Str::getBase("without_name"_key) : name);
     setExps(record["exps"].toInt());
     setMood(record["mood"].toReal());
@@ -67,7 +68,7 @@ void PetModel::importFromFMS(const Value &record)
     setY(record["y"].toInt());
     setZ(record["z"].toReal());
     setIsAppend(record["isAppend"].toBool());
-    setFromId(record["fromId"].toText());
+    setFromId(WordUtils::label(record["fromId"].toText()));
     if (const Value giver = record["fromUser"]; giver.toBool())
         setFromUser(QXUser::createFromFMS(giver));
     countWorkDownFrom(workSecondsLeft(record["startWorkTime"].toReal()));

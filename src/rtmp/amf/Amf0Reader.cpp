@@ -1,5 +1,6 @@
 #include "rtmp/amf/Amf.h"
 #include "rtmp/amf/Amf3Reader.h"
+#include "rtmp/amf/Keep.h"
 
 namespace rtmp::amf {
 
@@ -78,7 +79,7 @@ private:
     QString readText()
     {
         const Length length = m_bytes.read<Length>();
-        return m_budget.spendOnText(m_bytes.takeUtf8(length));
+        return m_budget.spendOnText(boundedUtf8(m_bytes.take(length)));
     }
 
     Value readDate()
@@ -95,7 +96,7 @@ private:
             const QString key = readText<quint16>();
             if (key.isEmpty() && m_bytes.rest().startsWith(static_cast<char>(Amf0::ObjectEnd)))
                 break;
-            record.set(key, readValue());
+            keepEntry(record, key, readValue());
         }
         m_bytes.take(1);
         return record;
@@ -105,7 +106,7 @@ private:
     {
         ValueList items;
         for (quint32 left = m_bytes.read<quint32>(); left > 0; --left)
-            items.append(readValue());
+            keepItem(items, readValue());
         return Value::list(std::move(items));
     }
 

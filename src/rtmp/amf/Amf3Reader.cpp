@@ -1,5 +1,7 @@
 #include "rtmp/amf/Amf3Reader.h"
 
+#include "rtmp/amf/Keep.h"
+
 using namespace Qt::StringLiterals;
 
 namespace rtmp::amf {
@@ -79,7 +81,7 @@ QString Amf3Reader::readString()
             throw ProtocolError("A reference names no earlier string");
         return m_budget.spendOnText(m_strings.at(header));
     }
-    const QString text = m_budget.spendOnText(m_bytes.takeUtf8(header));
+    const QString text = m_budget.spendOnText(boundedUtf8(m_bytes.take(header)));
     if (!text.isEmpty())
         m_strings.append(text);
     return text;
@@ -90,7 +92,7 @@ Value Amf3Reader::readCompound(Amf3 marker, quint32 header)
     switch (marker) {
     case Amf3::XmlDocument:
     case Amf3::Xml:
-        return m_budget.spendOnText(m_bytes.takeUtf8(header));
+        return m_budget.spendOnText(boundedUtf8(m_bytes.take(header)));
     case Amf3::Date:
         return Value::date(m_bytes.read<double>());
     case Amf3::Array:
@@ -113,9 +115,9 @@ Value Amf3Reader::readArray(quint32 count)
     readNamedValues(array);
     for (quint32 index = 0; index < count; ++index) {
         if (array.isList())
-            array.append(readValue());
+            keepItem(array, readValue());
         else
-            array.set(QString::number(index), readValue());
+            keepEntry(array, QString::number(index), readValue());
     }
     return array;
 }
@@ -130,7 +132,7 @@ Value Amf3Reader::readObject(quint32 header)
     }
     Value record = Value::record();
     for (const QString &member : traits.members)
-        record.set(m_budget.spendOnText(member), readValue());
+        keepEntry(record, m_budget.spendOnText(member), readValue());
     if (traits.dynamic)
         readNamedValues(record);
     return record;
@@ -158,7 +160,7 @@ Amf3Reader::Traits Amf3Reader::readTraits(quint32 header)
 void Amf3Reader::readNamedValues(Value &record)
 {
     for (QString key = readString(); !key.isEmpty(); key = readString())
-        record.set(key, readValue());
+        keepEntry(record, key, readValue());
 }
 
 Value Amf3Reader::readVector(Amf3 marker, quint32 count)
@@ -171,13 +173,13 @@ Value Amf3Reader::readVector(Amf3 marker, quint32 count)
     for (quint32 index = 0; index < count; ++index) {
         m_budget.spendOnValue();
         if (marker == Amf3::IntVector)
-            vector.append(m_bytes.read<qint32>());
+            keepItem(vector, m_bytes.read<qint32>());
         else if (marker == Amf3::UintVector)
-            vector.append(m_bytes.read<quint32>());
+            keepItem(vector, m_bytes.read<quint32>());
         else if (marker == Amf3::DoubleVector)
-            vector.append(m_bytes.read<double>());
+            keepItem(vector, m_bytes.read<double>());
         else
-            vector.append(readValue());
+            keepItem(vector, readValue());
     }
     return vector;
 }
@@ -188,7 +190,7 @@ Value Amf3Reader::readDictionary(quint32 count)
     Value record = Value::record();
     for (quint32 index = 0; index < count; ++index) {
         const QString key = m_budget.spendOnText(readValue().toText());
-        record.set(key, readValue());
+        keepEntry(record, key, readValue());
     }
     return record;
 }

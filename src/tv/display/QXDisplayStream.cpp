@@ -9,6 +9,7 @@
 #include "tv/program/PopUpTVProgram.h"
 #include "tv/tvchannels/TVChannels.h"
 #include "ui/popup/QXPopuper.h"
+#include "utils/WordUtils.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,7 +126,7 @@ void QXDisplayStream::onNeedPlayCamera(const Value &reply)
     }
     if (const Value url = reply["url"]; url.isText() && url.toBool())
         m_box.play(url.toText());
-    channel()->setShowTitle(reply["show"]["title"].toText());
+    channel()->setShowTitle(WordUtils::label(reply["show"]["title"].toText()));
 }
 
 #include "moc_QXDisplayStream.cpp"

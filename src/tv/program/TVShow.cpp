@@ -1,6 +1,7 @@
 #include "tv/program/TVShow.h"
 
 #include "rtmp/Value.h"
+#include "utils/WordUtils.h"
 
 #include <QDateTime>
 
@@ -27,8 +28,10 @@ QList<TVShow> TVShow::listFromFMS(const Value &programme, double serverTime, dou
     std::multimap<double, QString> titles;
     for (const Value::Entry &entry : programme.entries()) {
         if (const double second = Value(entry.key).toReal(); isMoment(second))
-            titles.emplace(std::trunc(second), entry.value.toText());
+            titles.emplace(std::trunc(second), WordUtils::label(entry.value.toText()));
     }
+    if (titles.size() > maxShows)
+        titles.erase(std::next(titles.begin(), maxShows), titles.end());
 
     const double offset = std::trunc((deviceTime - serverTime) / msPerSecond);
     QList<TVShow> shows;

@@ -17,6 +17,9 @@ struct TVShow {
     Q_PROPERTY(bool isOnAir MEMBER isOnAir)
 
 public:
+    /// A week of a channel's programme has a few hundred shows; only the earliest this many are listed.
+    static constexpr size_t maxShows = 1000;
+
     /// Reads the server's record of titles by start second, in the order of time. The two moments are the present by
     /// the server's clock and by the device's, in milliseconds; starts are written as the device will see them.
     static QList<TVShow> listFromFMS(const Value &programme, double serverTime, double deviceTime);

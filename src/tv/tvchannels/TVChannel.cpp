@@ -1,6 +1,7 @@
 #include "tv/tvchannels/TVChannel.h"
 
 #include "rtmp/Value.h"
+#include "utils/WordUtils.h"
 
 #include <cmath>
 
@@ -13,13 +14,13 @@ void TVChannel::importFMS(const Value &record)
     setLevel(record["level"].toInt());
     setHq(record["hq"].toBool());
     setLq(record["lq"].toBool());
-    setTitle(record["title"].toText());
+    setTitle(WordUtils::label(record["title"].toText()));
     setPorn(record["porn"].toBool());
-    setPid(record["pid"].toText());
-    setShowTitle(record["showTitle"].toText());
+    setPid(WordUtils::label(record["pid"].toText()));
+    setShowTitle(WordUtils::label(record["showTitle"].toText()));
     setBan(record["ban"].toBool());
     setWowza(record["wowza"].toBool());
-    setHls(record["hls"].toBool() ? record["hls"].toText() : QString(""));
+    setHls(record["hls"].toBool() ? WordUtils::label(record["hls"].toText()) : QString(""));
 
     const double given = record["rating"].toReal();
     setRating(std::isnan(given) ? 0 : given);

@@ -2,6 +2,7 @@
 
 #include "platform/Shared.h"
 #include "rtmp/Value.h"
+#include "utils/WordUtils.h"
 
 #include <QXmlStreamReader>
 
@@ -17,9 +18,9 @@ void readChannel(QXmlStreamReader &xml, TVChannel &channel)
         const bool isStream = xml.name() == u"stream";
         const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         if (isStream)
-            channel.setUrl(text);
+            channel.setUrl(WordUtils::label(text));
         if (position == 1)
-            channel.setTitle(text);
+            channel.setTitle(WordUtils::label(text));
     }
 }
 
@@ -50,8 +51,10 @@ bool TVChannels::isWowza(const QString &id) const
 
 void TVChannels::importFMS(const Value &records)
 {
-    for (const Value::Entry &entry : records.entries())
-        findOrAdd(entry.key).importFMS(entry.value);
+    for (const Value::Entry &entry : records.entries()) {
+        if (TVChannel *channel = findOrAdd(entry.key))
+            channel->importFMS(entry.value);
+    }
     Q_EMIT imported();
 }
 
@@ -63,10 +66,11 @@ void TVChannels::importXML(const QByteArray &document)
         return;
     while (xml.readNextStartElement()) {
         // A channel is listed once for each quality, and the high one wins.
-        if (TVChannel &channel = findOrAdd(xml.attributes().value("id").toString()); channel.hq())
+        TVChannel *channel = findOrAdd(xml.attributes().value("id").toString());
+        if (!channel || channel->hq())
             xml.skipCurrentElement();
         else
-            readChannel(xml, channel);
+            readChannel(xml, *channel);
     }
 }
 
@@ -76,14 +80,16 @@ void TVChannels::onLoad(const std::optional<QByteArray> &body)
         importXML(*body);
 }
 
-TVChannel &TVChannels::findOrAdd(const QString &id)
+TVChannel *TVChannels::findOrAdd(const QString &givenId)
 {
-    std::shared_ptr<TVChannel> &channel = m_channels[id];
-    if (!channel) {
-        channel = makeShared<TVChannel>();
-        channel->setId(id);
-    }
-    return *channel;
+    const QString id = WordUtils::label(givenId);
+    if (const auto known = m_channels.constFind(id); known != m_channels.cend())
+        return known->get();
+    if (m_channels.size() >= maxChannels)
+        return nullptr;
+    auto channel = makeShared<TVChannel>();
+    channel->setId(id);
+    return m_channels.insert(id, channel)->get();
 }
 
 #include "moc_TVChannels.cpp"

@@ -17,6 +17,9 @@ class TVChannels : public QObject
 public:
     using Map = QMap<QString, std::shared_ptr<TVChannel>>;
 
+    /// The service has a few dozen channels. Those that a server names beyond this many are left out of the grid.
+    static constexpr qsizetype maxChannels = 1000;
+
     const Map &channels() const { return m_channels; }
 
     // For an id that the table lacks, these give none, the empty text or false.
@@ -37,7 +40,8 @@ Q_SIGNALS:
     void imported();
 
 private:
-    TVChannel &findOrAdd(const QString &id);
+    /// None when the table is full.
+    TVChannel *findOrAdd(const QString &id);
 
     Map m_channels;
     /// The channels that `importXML` has dropped, which a view may still be showing.

@@ -1,6 +1,7 @@
 #include "app_support/AppTest.h"
 #include "tv/program/PopUpTVProgram.h"
 #include "tv/tvchannels/TVChannels.h"
+#include "utils/WordUtils.h"
 
 #include <QDateTime>
 
@@ -44,6 +45,19 @@ TEST(TVShows, WithoutAStartAreLeftOut)
     const QList<TVShow> shows = TVShow::listFromFMS(programme, qQNaN(), 0);
     ASSERT_EQ(shows.size(), 1);
     EXPECT_EQ(shows[0].title, "c");
+}
+
+TEST(TVShows, OfAnOverlongProgrammeTheEarliestAreListedWithTheirTitlesCut)
+{
+    Value programme = Value::record();
+    for (qsizetype index = 0; index <= qsizetype(TVShow::maxShows); ++index)
+        programme.set(QString::number(noon + index * 60), QString(100'000, u't'));
+    const double now = double(noon + 30) * 1000;
+    const QList<TVShow> shows = TVShow::listFromFMS(programme, now, now);
+    ASSERT_EQ(shows.size(), qsizetype(TVShow::maxShows));
+    EXPECT_EQ(shows.first().start, "12:00");
+    EXPECT_TRUE(shows.first().isOnAir);
+    EXPECT_EQ(shows.last().title.size(), WordUtils::maxLabelLength);
 }
 
 struct TVProgram : AppTest {
