@@ -28,9 +28,9 @@ public:
     using Users = QHash<QString, QXUserPtr>;
 
     static constexpr size_t maxLines = 100;
-    /// The crowded rooms of the service hold a few hundred members. Of more, the list keeps those it was told of
-    /// first, and another comes in as one of them leaves; the count stays the server's.
-    static constexpr qsizetype maxUsers = 2000;
+    /// Far more than a crowded room of the service holds. Of more, the list keeps those it was told of first, and
+    /// another comes in as one of them leaves; the count stays the server's.
+    static constexpr qsizetype maxUsers = 10'000;
 
     QXChatRoom(QString id, const QString &title);
 

@@ -15,9 +15,8 @@ namespace {
 
 /// In bytes of UTF-8, a few of which fit into one message.
 constexpr qsizetype hugeLength = 4'000'000;
-/// Enough members to pass the count of a room, and no more: a crowd of a hundred thousand is measured in the
-/// benchmarks.
-constexpr qsizetype crowd = QXChatRoom::maxUsers * 3;
+/// A room full to its count, which newcomers then pass: a crowd of a hundred thousand is measured in the benchmarks.
+constexpr qsizetype crowd = QXChatRoom::maxUsers;
 
 class ServerTextTest : public ServiceTest
 {
