@@ -119,6 +119,9 @@ TEST_F(TunnelTransportTest, GoesThroughTheProxyThatTheEnvironmentNames)
 
 TEST_F(TunnelTransportTest, NeverWaitsBehindSlowPicturesThroughTheSameProxy)
 {
+    // In a network of its own, where nothing answers at either site's address but the proxy.
+    if (!PrivateNetwork::isInside())
+        return PrivateNetwork::rerunCurrentTest();
     // The proxy answers for both sites itself: the pictures at 500 bytes a second, the tunnel at once.
     const QByteArray pictureSite = "http://127.0.0.1:1/";
     const QByteArray picture = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
