@@ -82,7 +82,9 @@ void SocketConnection::connectTo(const QString &url, const ValueList &arguments)
         return;
     }
 
-    m_link = std::make_shared<Link>(openTransport(*address), std::make_unique<ClientHandshake>(address->encrypted));
+    // The losses are told on the connection, so that one that is gone tells nothing.
+    m_link =
+        std::make_shared<Link>(openTransport(*address), std::make_unique<ClientHandshake>(address->encrypted), this);
     connect(m_link.get(), &Link::commandReceived, this, &SocketConnection::handleCommand);
     connect(m_link.get(), &Link::ended, this, &SocketConnection::handleEnding);
     m_link->call(
@@ -108,13 +110,6 @@ void SocketConnection::callWith(const QString &name, ReplyHandler onReply, const
 {
     if (!m_link)
         return;
-    if (onLoss) {
-        // The loss is told from the event loop, by when the connection may be gone.
-        onLoss = [self = QPointer(this), onLoss = std::move(onLoss)] {
-            if (self)
-                onLoss();
-        };
-    }
     m_link->call({name, Value::list(arguments)}, std::move(onReply), {}, std::move(onLoss));
 }
 
