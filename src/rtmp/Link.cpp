@@ -35,12 +35,15 @@ void Link::send(const Message &message)
 
 void Link::call(Command command, ReplyHandler onResult, ReplyHandler onError, LossHandler onLoss)
 {
-    if (!m_writable)
-        return;
-    if (onResult) {
+    if (onResult || onLoss) {
         command.transaction = ++m_lastTransaction;
         m_pendingCalls.insert(m_lastTransaction, {std::move(onResult), std::move(onError), std::move(onLoss)});
     }
+    // What ends the link tells the loss of a call that cannot leave; a closed link tells it now.
+    if (!m_transport)
+        return close();
+    if (!m_writable)
+        return;
     if (m_heldCalls)
         m_heldCalls->append(command.toMessage());
     else

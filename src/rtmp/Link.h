@@ -32,7 +32,8 @@ public:
     /// What is sent during the handshake waits for its end.
     void send(const Message &message);
     /// With a handler the call asks for a reply. `onError` takes the info record of an error reply, and `onLoss`
-    /// learns that the link ended first.
+    /// learns that the link ended first. A call that can no longer leave is lost with the link, and one made on a
+    /// closed link is lost at once.
     void call(Command command, ReplyHandler onResult = {}, ReplyHandler onError = {}, LossHandler onLoss = {});
     /// Calls made between these two leave with the second.
     void holdCalls();

@@ -1,5 +1,6 @@
 #include "rtmp/SocketConnection.h"
 
+#include "platform/EventLoop.h"
 #include "rtmp/Address.h"
 #include "rtmp/Link.h"
 #include "rtmp/LinkStream.h"
@@ -108,8 +109,11 @@ void SocketConnection::close()
 void SocketConnection::callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments,
                                 LossHandler onLoss)
 {
-    if (!m_link)
+    if (!m_link) {
+        if (onLoss && !noEventLoopWillRun())
+            QMetaObject::invokeMethod(this, onLoss, Qt::QueuedConnection);
         return;
+    }
     m_link->call({name, Value::list(arguments)}, std::move(onReply), {}, std::move(onLoss));
 }
 
