@@ -103,6 +103,15 @@ void Person::addsAccountToDevice()
     EXPECT_TRUE(QFile::copy(m_service.addresses().folder + accounts, m_guestDevice.path() + accounts));
 }
 
+testing::AssertionResult Person::closesWindowAndIsGoneWithin(std::chrono::milliseconds limit)
+{
+    m_screen.closeWindowOf(m_client.program());
+    if (waitUntil([this] { return !m_client.program().isRunning(); }, limit))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << nick().toStdString() << "'s program is still running " << limit.count()
+                                       << " ms after its window was closed";
+}
+
 void Person::sees(const QString &text)
 {
     const auto showsIt = [&](const Client::Element &element) {
