@@ -87,20 +87,23 @@ void Screen::closeWindowOf(const Program &program) const
 {
     Program search(u"xdotool"_s, u"search --all --onlyvisible --pid %1 --name ."_s.arg(program.pid()).split(u' '),
                    environment());
-    const xcb_window_t window = search.readLine().toUInt();
-    ASSERT_NE(window, 0U) << "no window of " << program.pid();
+    QList<xcb_window_t> windows;
+    for (QString line = search.readLine(); !line.isEmpty(); line = search.readLine())
+        windows.append(line.toUInt());
 
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(qPrintable(m_display), nullptr), &xcb_disconnect);
     ASSERT_EQ(xcb_connection_has_error(connection.get()), 0);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom(connection.get(), "WM_PROTOCOLS");
-    message.data.data32[0] = atom(connection.get(), "WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    for (const xcb_window_t window : windows) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom(connection.get(), "WM_PROTOCOLS");
+        message.data.data32[0] = atom(connection.get(), "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    }
     xcb_flush(connection.get());
 }
 

@@ -27,7 +27,7 @@ public:
     void press(const QString &key) const;
     /// Gives a program's window the whole screen and the keyboard, as a window manager would.
     void fillWithWindowOf(const Program &program) const;
-    /// Asks a program's window to close, as a window manager's close button does.
+    /// Asks a program's windows to close, as a window manager's close button does.
     void closeWindowOf(const Program &program) const;
 
 private:
