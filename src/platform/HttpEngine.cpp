@@ -1,5 +1,6 @@
 #include "platform/HttpEngine.h"
 
+#include "platform/EventLoop.h"
 #include "platform/HttpTransfer.h"
 
 #include <QCoreApplication>
@@ -25,12 +26,14 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-/// Lets go of a handler from the event loop, since it may hold the last reference to the engine that drops it.
-void releaseLater(HttpEngine::Handler handler)
+/// Lets go of a handler from the event loop, since it may hold the last reference to the engine that drops it. The
+/// engine is the receiver, so that an engine destroyed first lets go of it then; and when no event loop will run, it
+/// is let go at once.
+void releaseLater(QObject &engine, HttpEngine::Handler handler)
 {
-    if (handler && qApp)
+    if (handler && !noEventLoopWillRun())
         QMetaObject::invokeMethod(
-            qApp, [handler = std::move(handler)] {}, Qt::QueuedConnection);
+            &engine, [handler = std::move(handler)] {}, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -215,7 +218,7 @@ void HttpEngine::drop(Exchange *exchange)
     m_exchanges.erase(found);
     disconnect(owned->contextGone);
     release(*owned);
-    releaseLater(std::move(owned->handler));
+    releaseLater(*this, std::move(owned->handler));
 }
 
 int HttpEngine::onSocket(void *, int socket, int what, void *engine, void *)

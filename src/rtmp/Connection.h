@@ -34,9 +34,9 @@ public:
     /// What `connectTo` was last given.
     virtual QString url() const = 0;
 
-    /// A call made while connecting waits for the outcome; one made while closed is dropped. The handler may be empty.
-    /// A call with a handler whose attempt ends before the reply learns of it through `onLoss`, unless the connection
-    /// is destroyed first.
+    /// A call made while connecting waits for the outcome. The handler may be empty. A call whose attempt ends before
+    /// the reply, or that is made while closed, learns of its loss through `onLoss`, from the event loop, unless the
+    /// connection is destroyed first.
     virtual void callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments,
                           LossHandler onLoss = {}) = 0;
 

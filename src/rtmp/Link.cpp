@@ -1,8 +1,7 @@
 #include "rtmp/Link.h"
 
+#include "platform/EventLoop.h"
 #include "rtmp/Status.h"
-
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -10,9 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace rtmp {
 
-Link::Link(std::unique_ptr<Transport> transport, std::unique_ptr<Handshake> handshake)
+Link::Link(std::unique_ptr<Transport> transport, std::unique_ptr<Handshake> handshake, QObject *lossContext)
     : m_transport(std::move(transport))
     , m_handshake(std::move(handshake))
+    , m_lossContext(lossContext)
 {
     connect(m_transport.get(), &Transport::received, this, &Link::receive);
     connect(m_transport.get(), &Transport::ended, this, &Link::end);
@@ -35,12 +35,15 @@ void Link::send(const Message &message)
 
 void Link::call(Command command, ReplyHandler onResult, ReplyHandler onError, LossHandler onLoss)
 {
-    if (!m_writable)
-        return;
-    if (onResult) {
+    if (onResult || onLoss) {
         command.transaction = ++m_lastTransaction;
         m_pendingCalls.insert(m_lastTransaction, {std::move(onResult), std::move(onError), std::move(onLoss)});
     }
+    // What ends the link tells the loss of a call that cannot leave; a closed link tells it now.
+    if (!m_transport)
+        return close();
+    if (!m_writable)
+        return;
     if (m_heldCalls)
         m_heldCalls->append(command.toMessage());
     else
@@ -85,8 +88,14 @@ void Link::close()
     const auto released = std::exchange(m_pendingCalls, {});
     for (const PendingCall &pending : released) {
         if (pending.onLoss)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), pending.onLoss, Qt::QueuedConnection);
+            tellLoss(pending.onLoss);
     }
+}
+
+void Link::tellLoss(const LossHandler &onLoss)
+{
+    if (m_lossContext && !noEventLoopWillRun())
+        QMetaObject::invokeMethod(m_lossContext, onLoss, Qt::QueuedConnection);
 }
 
 void Link::receive(const QByteArray &bytes)

@@ -8,6 +8,7 @@
 #include "rtmp/transport/Transport.h"
 
 #include <QMap>
+#include <QPointer>
 
 namespace rtmp {
 
@@ -22,14 +23,17 @@ public:
     /// A peer that leaves more than this unread is given up.
     static constexpr qint64 maxBacklogBytes = 32 << 20;
 
-    Link(std::unique_ptr<Transport> transport, std::unique_ptr<Handshake> handshake);
+    /// The losses of calls are told on `lossContext`, from the event loop; not at all once it is destroyed, and not
+    /// without one.
+    Link(std::unique_ptr<Transport> transport, std::unique_ptr<Handshake> handshake, QObject *lossContext = nullptr);
 
     bool isEncrypted() const { return m_handshake->isEncrypted(); }
 
     /// What is sent during the handshake waits for its end.
     void send(const Message &message);
     /// With a handler the call asks for a reply. `onError` takes the info record of an error reply, and `onLoss`
-    /// learns that the link ended first.
+    /// learns that the link ended first. A call that can no longer leave is lost with the link, and one made on a
+    /// closed link is lost at once.
     void call(Command command, ReplyHandler onResult = {}, ReplyHandler onError = {}, LossHandler onLoss = {});
     /// Calls made between these two leave with the second.
     void holdCalls();
@@ -69,10 +73,12 @@ private:
     void handleMedia(const Message &message);
     void giveUpWriting(const QString &reason);
     void end(const Ending &ending);
+    void tellLoss(const LossHandler &onLoss);
 
     /// Null once the link is closed.
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<Handshake> m_handshake;
+    QPointer<QObject> m_lossContext;
     QByteArray m_handshakeInput;
     QByteArray m_awaitingHandshake;
     ChunkReader m_reader;

@@ -1,5 +1,6 @@
 #include "rtmp/SocketConnection.h"
 
+#include "platform/EventLoop.h"
 #include "rtmp/Address.h"
 #include "rtmp/Link.h"
 #include "rtmp/LinkStream.h"
@@ -82,7 +83,9 @@ void SocketConnection::connectTo(const QString &url, const ValueList &arguments)
         return;
     }
 
-    m_link = std::make_shared<Link>(openTransport(*address), std::make_unique<ClientHandshake>(address->encrypted));
+    // The losses are told on the connection, so that one that is gone tells nothing.
+    m_link =
+        std::make_shared<Link>(openTransport(*address), std::make_unique<ClientHandshake>(address->encrypted), this);
     connect(m_link.get(), &Link::commandReceived, this, &SocketConnection::handleCommand);
     connect(m_link.get(), &Link::ended, this, &SocketConnection::handleEnding);
     m_link->call(
@@ -106,14 +109,10 @@ void SocketConnection::close()
 void SocketConnection::callWith(const QString &name, ReplyHandler onReply, const ValueList &arguments,
                                 LossHandler onLoss)
 {
-    if (!m_link)
+    if (!m_link) {
+        if (onLoss && !noEventLoopWillRun())
+            QMetaObject::invokeMethod(this, onLoss, Qt::QueuedConnection);
         return;
-    if (onLoss) {
-        // The loss is told from the event loop, by when the connection may be gone.
-        onLoss = [self = QPointer(this), onLoss = std::move(onLoss)] {
-            if (self)
-                onLoss();
-        };
     }
     m_link->call({name, Value::list(arguments)}, std::move(onReply), {}, std::move(onLoss));
 }

@@ -38,6 +38,8 @@ public:
     /// Opens the menu of somebody in the room and picks a row.
     void chooses(const QString &row, const QString &nick);
     void addsAccountToDevice();
+    /// Closes the window, as with its close button, and waits for the program to end.
+    [[nodiscard]] testing::AssertionResult closesWindowAndIsGoneWithin(std::chrono::milliseconds limit);
 
     /// Any text that contains this one counts, but not one behind a popup.
     void sees(const QString &text);

@@ -13,7 +13,10 @@ QStringList argumentsFor(const ServiceAddresses &service)
 
 QStringList environmentFor(const ServiceAddresses &service, const Launch &launch)
 {
-    QStringList environment{u"VORLANO_SERVICE_FOLDER="_s + service.folder, u"VORLANO_ACCOUNT="_s + launch.account};
+    // A client is most often ended by a signal, which the leak checker does not see. One that ends by itself would
+    // be checked, for a second or more, and told of a few bytes in Mesa's driver, which is unloaded by then.
+    QStringList environment{u"VORLANO_SERVICE_FOLDER="_s + service.folder, u"VORLANO_ACCOUNT="_s + launch.account,
+                            u"LSAN_OPTIONS=detect_leaks=0"_s};
     if (launch.drawsOnOneCore)
         environment << u"LP_NUM_THREADS=0"_s;
     return environment;

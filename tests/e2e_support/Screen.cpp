@@ -2,11 +2,24 @@
 
 #include "support/Testing.h"
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
 namespace {
 
 QStringList moveTo(QPoint position)
 {
     return {u"mousemove"_s, QString::number(position.x()), QString::number(position.y())};
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr), &free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
 } // namespace
@@ -68,6 +81,30 @@ void Screen::fillWithWindowOf(const Program &program) const
     const QString steps =
         u"search --sync --all --onlyvisible --pid %1 --name . windowmove 0 0 windowsize %2 %3 windowfocus"_s;
     xdotool(steps.arg(program.pid()).arg(size().width()).arg(size().height()).split(u' '));
+}
+
+void Screen::closeWindowOf(const Program &program) const
+{
+    Program search(u"xdotool"_s, u"search --all --onlyvisible --pid %1 --name ."_s.arg(program.pid()).split(u' '),
+                   environment());
+    QList<xcb_window_t> windows;
+    for (QString line = search.readLine(); !line.isEmpty(); line = search.readLine())
+        windows.append(line.toUInt());
+
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(qPrintable(m_display), nullptr), &xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(connection.get()), 0);
+    for (const xcb_window_t window : windows) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom(connection.get(), "WM_PROTOCOLS");
+        message.data.data32[0] = atom(connection.get(), "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    }
+    xcb_flush(connection.get());
 }
 
 void Screen::xdotool(const QStringList &arguments) const

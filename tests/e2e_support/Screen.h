@@ -27,6 +27,8 @@ public:
     void press(const QString &key) const;
     /// Gives a program's window the whole screen and the keyboard, as a window manager would.
     void fillWithWindowOf(const Program &program) const;
+    /// Asks a program's windows to close, as a window manager's close button does.
+    void closeWindowOf(const Program &program) const;
 
 private:
     void xdotool(const QStringList &arguments) const;

@@ -110,6 +110,34 @@ TEST_P(OverEachScheme, CallsStillAwaitingTheirRepliesLearnOfTheirLossOnceAndFrom
     EXPECT_EQ(losses, 2) << "a connection that is gone tells nothing";
 }
 
+TEST_P(OverEachScheme, ACallThatCannotLeaveLearnsOfItsLossOnceAndFromTheEventLoop)
+{
+    const QByteArray tooLong(16 << 20, 'x');
+    const struct {
+        const char *when;
+        std::function<void()> before;
+    } cases[] = {
+        // The link gives up writing at once, and ends from the event loop.
+        {"after a message too long to send", [&] { connection->call("upload", {}, tooLong); }},
+        {"after its own close", [this] { connection->close(); }},
+        {"before any connection", [this] { connection = std::make_unique<SocketConnection>(clock); }},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.when);
+        establish();
+        each.before();
+        int losses = 0;
+        connection->callWith(
+            u"late"_s, [](const Value &) { ADD_FAILURE(); }, {}, [&losses] { ++losses; });
+        EXPECT_EQ(losses, 0);
+        flushEvents();
+        ASSERT_TRUE(waitUntil([this] { return !connection->isConnected(); }));
+        flushEvents();
+        EXPECT_EQ(losses, 1);
+        codes.clear();
+    }
+}
+
 TEST_P(OverEachScheme, OwnCloseIsSilentAndReachesTheServer)
 {
     establish();

@@ -116,8 +116,11 @@ public:
     void callWith(const QString &name, rtmp::ReplyHandler onReply, const ValueList &arguments,
                   rtmp::LossHandler onLoss = {}) override
     {
-        if (!m_isOpen)
+        if (!m_isOpen) {
+            if (onLoss)
+                QMetaObject::invokeMethod(this, onLoss, Qt::QueuedConnection);
             return;
+        }
         if (!onReply)
             onLoss = nullptr;
         calls.push_back({name, Value::list(arguments), std::move(onReply), std::move(onLoss)});

@@ -46,6 +46,22 @@ Ending::Cause causeOf(const HttpEngine::Outcome &outcome)
     return outcome.failure == Failure::Network ? Ending::Cause::Network : Ending::Cause::Failed;
 }
 
+/// A farewell on its way, which keeps the engine that sends it. Its answer ends it, and so does its parent's end,
+/// which drops the request. The engine is held here rather than by the request's handler, which the engine may keep
+/// after its own end and release only from the event loop.
+class Farewell final : public QObject
+{
+public:
+    Farewell(QObject &parent, std::shared_ptr<HttpEngine> engine)
+        : QObject(&parent)
+        , m_engine(std::move(engine))
+    {
+    }
+
+private:
+    std::shared_ptr<HttpEngine> m_engine;
+};
+
 } // namespace
 
 TunnelTransport::TunnelTransport(const QString &host, quint16 port, QObject &farewells, Clock &clock)
@@ -63,10 +79,10 @@ TunnelTransport::~TunnelTransport()
 {
     if (m_sessionId.isEmpty())
         return;
-    // The answer, whatever it is, only ends the farewell, which is as bounded as any other request. It keeps the
-    // engine until then.
-    m_http->send(m_clock, tunnelRequest(address(nextPath(u"close"_s)), {}), &m_farewells,
-                 [engine = m_http](const auto &) {});
+    // The answer, whatever it is, only ends the farewell, which is as bounded as any other request.
+    auto *farewell = new Farewell(m_farewells, m_http);
+    m_http->send(m_clock, tunnelRequest(address(nextPath(u"close"_s)), {}), farewell,
+                 [farewell](const auto &) { farewell->deleteLater(); });
 }
 
 void TunnelTransport::write(const QByteArray &bytes)

@@ -1,0 +1,134 @@
+// A user closes the window while what they sent waits for replies that a dead path keeps away. The program ends at
+// once. And the service, once the path is back, holds none of it: what left the client never reached the service,
+// and the path comes back only after the system has given up what it kept of the closed client's sockets, which
+// would otherwise still carry those bytes to the service.
+
+#include "e2e/Journey.h"
+
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+constexpr char insideVariable[] = "VORLANO_PRIVATE_NETWORK";
+/// As a user sees it: a window that is closed is gone.
+constexpr auto closeLimit = 2s;
+/// The system retries a closed socket's last bytes for some minutes.
+constexpr auto socketsGivenUpLimit = 4min;
+constexpr auto wholeRunLimit = 9min;
+
+bool isInsidePrivateNetwork()
+{
+    return qEnvironmentVariableIsSet(insideVariable);
+}
+
+/// Runs the test again in a network namespace of its own, with nothing but `lo`, where it may take the path down:
+/// the service, the clients and their screens are all in there.
+void rerunInsidePrivateNetwork()
+{
+    if (Program(u"unshare"_s, {u"-rn"_s, u"true"_s}).finish() != 0)
+        GTEST_SKIP() << "This machine allows no network namespaces";
+    QTemporaryFile output;
+    ASSERT_TRUE(output.open());
+    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    Program rerun(u"unshare"_s,
+                  {u"-rn"_s, u"sh"_s, u"-c"_s, u"ip link set lo up && exec \"$0\" \"$1\" >\"$2\" 2>&1"_s,
+                   QCoreApplication::applicationFilePath(),
+                   u"--gtest_filter=%1.%2"_s.arg(test->test_suite_name(), test->name()), output.fileName()},
+                  {QString::fromLatin1(insideVariable) + u"=1"_s});
+    EXPECT_TRUE(waitUntil([&rerun] { return !rerun.isRunning(); }, wholeRunLimit));
+    const QString printed = QString::fromUtf8(output.readAll());
+    EXPECT_TRUE(printed.contains(u"[  PASSED  ] 1 test."_s)) << printed.toStdString();
+}
+
+QString systemTool(const QString &name)
+{
+    return QStandardPaths::findExecutable(name, {u"/usr/sbin"_s, u"/sbin"_s, u"/usr/bin"_s, u"/bin"_s});
+}
+
+void setPath(bool up)
+{
+    ASSERT_EQ(Program(systemTool(u"ip"_s), {u"link"_s, u"set"_s, u"lo"_s, up ? u"up"_s : u"down"_s}).finish(), 0);
+}
+
+/// Sockets that a program closed with bytes still unacknowledged, which the system goes on sending for a while.
+bool closedSocketsRemain()
+{
+    Program sockets(systemTool(u"ss"_s), u"-tanH state fin-wait-1 state closing state last-ack"_s.split(u' '));
+    EXPECT_EQ(sockets.finish(), 0);
+    return !sockets.readLine().isEmpty();
+}
+
+/// The edition makes no difference here.
+class ClosingJourney : public ChatJourney
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(, ClosingJourney, testing::Values(Edition::russian()), testing::PrintToStringParamName());
+
+TEST_P(ClosingJourney, TheWindowClosesAtOnceWhileALineALetterAndANickWaitForTheirReplies)
+{
+    if (!isInsidePrivateNetwork())
+        return rerunInsidePrivateNetwork();
+
+    Person victoria = arrives(vip);
+    Person andrey = arrives(member);
+    victoria.tunesIn(terra);
+    andrey.tunesIn(terra);
+    victoria.says("Кто здесь?");
+    andrey.readsOnce("Кто здесь?");
+
+    const QString line = "Меня слышно?";
+    const QString letter = "Письмо в никуда";
+    const QString newNick = "Молчун";
+    setPath(false);
+    andrey.says(line);
+    andrey.readsOnce(line);
+    andrey.chooses(text("write_a_letter"_key), victoria.nick());
+    andrey.types("input", letter);
+    andrey.taps("sendBut");
+    andrey.seesNo(text("mail_new_letter"_key));
+    andrey.taps("composerButton");
+    andrey.types("nameInput", newNick);
+    andrey.taps("nickBut");
+    ASSERT_TRUE(andrey.closesWindowAndIsGoneWithin(closeLimit));
+
+    ASSERT_TRUE(waitUntil([] { return !closedSocketsRemain(); }, socketsGivenUpLimit));
+    setPath(true);
+    victoria.waitsFor("to be back in the room",
+                      [this] { return service.command("who").contains(u"vip rooms=-1,1 "_s); });
+    victoria.says("Снова на связи");
+    victoria.readsOnce("Снова на связи");
+    victoria.seesNo(line);
+    victoria.taps("ownNick");
+    victoria.sees(text("profile_tab_mails"_key) + " (1)");
+    Person andreyAgain = arrives(member);
+    andreyAgain.sees(andreyAgain.nick());
+    andreyAgain.seesNo(newNick);
+}
+
+TEST_P(ClosingJourney, TheWindowClosesAtOnceWhileALineWaitsInTheTunnelWhoseFarewellCannotLeave)
+{
+    if (!isInsidePrivateNetwork())
+        return rerunInsidePrivateNetwork();
+
+    service.command("tunnel-only");
+    Person andrey = arrives(member);
+    andrey.tunesIn(terra);
+    ASSERT_EQ(service.command("who"), "member rooms=-1,1 link=tunnel");
+
+    const QString line = "Меня слышно через туннель?";
+    setPath(false);
+    andrey.says(line);
+    andrey.readsOnce(line);
+    ASSERT_TRUE(andrey.closesWindowAndIsGoneWithin(closeLimit));
+
+    ASSERT_TRUE(waitUntil([] { return !closedSocketsRemain(); }, socketsGivenUpLimit));
+    setPath(true);
+    Person andreyAgain = arrives(member);
+    andreyAgain.tunesIn(terra);
+    andreyAgain.readsOnce("После этой передачи идём на");
+    andreyAgain.seesNo(line);
+}
+
+} // namespace
