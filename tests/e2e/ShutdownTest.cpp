@@ -11,8 +11,10 @@
 namespace {
 
 constexpr char insideVariable[] = "VORLANO_PRIVATE_NETWORK";
-/// As a user sees it: a window that is closed is gone.
-constexpr auto closeLimit = 2s;
+/// A program that hangs at its end stays for good, and one that ends is gone in a fifth of a second on a quiet machine,
+/// this build's sanitizers and all. The limit only tells the one from the other on a machine that runs many tests at
+/// once, where a sanitized client's end has taken over two seconds.
+constexpr auto closeLimit = 10s;
 /// The system retries a closed socket's last bytes for some minutes.
 constexpr auto socketsGivenUpLimit = 4min;
 constexpr auto wholeRunLimit = 9min;
