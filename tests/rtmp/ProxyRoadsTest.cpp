@@ -165,25 +165,21 @@ protected:
             QUrl(u"http://%1:%2/page"_s.arg(host).arg(siteServer.port())), &context,
             [&site](const std::optional<QByteArray> &body) { site = body == "site" ? Road::Reached : Road::Failed; });
 
+        // A transport's road is reached once what comes back is what is awaited, and failed when it ends first.
+        const auto follow = [](Transport &transport, QByteArray awaited, Road &road) {
+            QObject::connect(&transport, &Transport::received,
+                             [&road, awaited, got = QByteArray()](const QByteArray &bytes) mutable {
+                                 got += bytes;
+                                 if (got == awaited)
+                                     road = Road::Reached;
+                             });
+            QObject::connect(&transport, &Transport::ended, [&road](const Ending &) { road = Road::Failed; });
+            transport.write("hello");
+        };
         TunnelTransport tunnelRoad(host, siteServer.port(), farewells, clock);
-        QByteArray fromTunnel;
-        QObject::connect(&tunnelRoad, &Transport::received, [&](const QByteArray &bytes) {
-            fromTunnel += bytes;
-            if (fromTunnel == "ok")
-                tunnel = Road::Reached;
-        });
-        QObject::connect(&tunnelRoad, &Transport::ended, [&tunnel](const Ending &) { tunnel = Road::Failed; });
-        tunnelRoad.write("hello");
-
+        follow(tunnelRoad, "ok", tunnel);
         SocketTransport chatRoad(host, chatServer.port());
-        QByteArray fromChat;
-        QObject::connect(&chatRoad, &Transport::received, [&](const QByteArray &bytes) {
-            fromChat += bytes;
-            if (fromChat == "hello")
-                chat = Road::Reached;
-        });
-        QObject::connect(&chatRoad, &Transport::ended, [&chat](const Ending &) { chat = Road::Failed; });
-        chatRoad.write("hello");
+        follow(chatRoad, "hello", chat);
 
         EXPECT_TRUE(
             waitUntil([&] { return site != Road::Pending && tunnel != Road::Pending && chat != Road::Pending; }));
