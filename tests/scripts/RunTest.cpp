@@ -117,6 +117,54 @@ TEST_F(RunTest, LaterRunsJoinTheFirstWhichStopsAllThatItStarted)
     EXPECT_EQ(announce({"who"}).finish(), 1);
 }
 
+TEST_F(RunTest, TheServiceStaysUntilTheLastWindowHasClosedWhicheverOpenedFirst)
+{
+    const auto close = [](const Window &window) { ASSERT_EQ(::kill(window.pid.toInt(), SIGTERM), 0); };
+    const auto serviceAnswers = [this] { return announce({"who"}).finish() == 0; };
+
+    Program first = run({});
+    const Window member = windowOf(first);
+    Program second = run({});
+    const Window vip = windowOf(second);
+    close(member);
+    EXPECT_TRUE(waitUntil([&] { return first.errors().contains("stays until the other windows have closed"); }));
+    EXPECT_TRUE(first.isRunning());
+    EXPECT_TRUE(serviceAnswers());
+
+    // A window opened meanwhile joins the same service and keeps it too; it takes the first window's free place.
+    Program third = run({});
+    const Window joined = windowOf(third);
+    EXPECT_EQ(joined.chatServer, member.chatServer);
+    EXPECT_EQ(joined.email, "member@vorlano.test");
+    close(vip);
+    EXPECT_EQ(second.finish(), 143);
+    EXPECT_TRUE(serviceAnswers());
+    EXPECT_TRUE(first.isRunning());
+
+    close(joined);
+    EXPECT_EQ(third.finish(), 143);
+    EXPECT_EQ(first.finish(), 143);
+    EXPECT_FALSE(serviceAnswers());
+}
+
+TEST_F(RunTest, CtrlCClosesTheWindowAndASecondStopsTheServiceAtOnce)
+{
+    Program first = run({});
+    const Window member = windowOf(first);
+    Program second = run({"--guest"});
+    const Window guest = windowOf(second);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.pid()), SIGINT), 0);
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists("/proc/" + member.pid); }));
+    EXPECT_TRUE(waitUntil([&] { return first.errors().contains("Ctrl-C stops it now"); }));
+    EXPECT_EQ(announce({"who"}).finish(), 0);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.pid()), SIGINT), 0);
+    EXPECT_EQ(first.finish(), 130);
+    EXPECT_EQ(announce({"who"}).finish(), 1);
+    EXPECT_TRUE(QFile::exists("/proc/" + guest.pid));
+}
+
 TEST_F(RunTest, TheRealClientOpensSignedInAndItsExitButtonEndsEverything)
 {
     const QString client = checkout.filePath("build/release/bin/vorlano");
