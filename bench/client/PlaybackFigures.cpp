@@ -99,7 +99,11 @@ TEST_F(PlaybackFigures, FirstPicture)
 
 TEST_F(PlaybackFigures, SteadyLoad)
 {
-    report::heading(u"Playing 720p25 at 1280x720"_s);
+    report::heading(u"Playing 720p25: ffplay and mpv on a screen of %1x%2, Vorlano in a window of %3x%4"_s
+                        .arg(Studio::pictureSize.width())
+                        .arg(Studio::pictureSize.height())
+                        .arg(wideWindow.width())
+                        .arg(wideWindow.height()));
     const auto playerLoad = [this](const QString &command) {
         const Screen screen(Studio::pictureSize);
         return loadOf(command.section(u' ', 0, 0), start(command, screen), screen);

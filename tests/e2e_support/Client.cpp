@@ -7,7 +7,8 @@ namespace {
 QStringList argumentsFor(const ServiceAddresses &service)
 {
     return {u"--chat-server="_s + service.chat, u"--account-site="_s + service.site,
-            u"--channel-site="_s + service.site, u"--log-collector="_s + service.site,
+            u"--channel-site="_s + (service.pictures.isEmpty() ? service.site : service.pictures),
+            u"--log-collector="_s + service.site,
             QStringLiteral("--accounts-helper=" VORLANO_SOURCE_DIR "/tools/service/accounts-helper")};
 }
 

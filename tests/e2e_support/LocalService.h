@@ -9,6 +9,8 @@ struct ServiceAddresses {
     QString chat;
     QString site;
     QString folder;
+    /// Where the channels' pictures come from, when not from the site.
+    QString pictures = {};
 };
 
 /// The program vorlano-service on free ports, ready when this is made. A sanitizer's report, or a call
