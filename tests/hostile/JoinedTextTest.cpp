@@ -2,10 +2,14 @@
 // one large value, are bounded as a whole and marked where they were cut.
 
 #include "app_support/ChatTest.h"
+#include "chat/QXChatRoom.h"
 #include "chat/menu/UserPopups.h"
+#include "core/user/QXUser.h"
+#include "economy/log/PopUpLog.h"
 #include "profile/admin/PopUpUserEdit.h"
 #include "profile/admin/QXPopUpUserInfo.h"
 #include "profile/admin/RecordText.h"
+#include "profile/mail/QXpopUpReadMail.h"
 #include "utils/WordUtils.h"
 
 namespace {
@@ -98,6 +102,58 @@ TEST_F(JoinedTextTest, TheEditorShowsALongOrNestedValueCutAndSendsItBackAsItCame
     }
     window().tap(u"saveBut"_s);
     EXPECT_EQ(server().last(u"saveUser"_s).arguments[0], record);
+}
+
+TEST_F(JoinedTextTest, ARefusalOfASubCameraNamesTheUserByANickNoLongerThanANick)
+{
+    server().send(u"onMeQuestSubCam"_s, records::user(u"Борис"_s));
+    server().send(u"onMeUnquestSubCam"_s, longest, false);
+
+    const QString nick = longest.left(QXUser::maxNickLength - 1) + rtmp::cutMark;
+    EXPECT_EQ(shown(), nick + notice("does_not_allow_you_to_add_camera"_key));
+}
+
+TEST_F(JoinedTextTest, ALogTicketOfManyLongFieldsGoesOnToTheCollectorNoLargerThanATicket)
+{
+    Value ticket = Value::record();
+    for (int field = 0; field < rtmp::maxItems; ++field)
+        ticket.set(u"field%1"_s.arg(field), longest);
+    const auto log = makeShared<PopUpLog>();
+    log->setUser(user(u"Ольга"_s));
+    popuper().show(log);
+    server().reply(u"getLogSig"_s, ticket);
+
+    const Http::Form form = platform.http().requests.back().form.value();
+    EXPECT_LE(form.size(), 16);
+    for (const auto &[name, value] : form)
+        EXPECT_LE(value.size(), WordUtils::maxLabelLength);
+}
+
+TEST_F(JoinedTextTest, AChatLineOrALetterThatNamesManyUsersOrChannelsIsBoundedAsAWhole)
+{
+    const QString longNick(QXUser::maxNickLength, u'н');
+    const QString longTitle(WordUtils::maxLabelLength, u'т');
+    init.extra.set(u"tvchannels"_s, Value::record({{"1", records::channel(longTitle)}}));
+    sendInit();
+    openRoom(u"-1"_s);
+
+    const qsizetype lineLength = QXChatMessage::maxTextLength;
+    const Value from = records::user(longNick);
+    say(u"-1"_s, u"%from%"_s.repeated(lineLength / 6), {{"from", from}, {"msgType", QXChatMessage::MSG_SYSTEM}});
+    say(u"-1"_s, u"в*c1*"_s.repeated(lineLength / 5));
+    for (const QString &line : shownLines()) {
+        EXPECT_LE(line.size(), RichParagraph::defaultLimit + 1);
+        EXPECT_TRUE(line.endsWith(rtmp::cutMark));
+    }
+
+    const auto reader = makeShared<QXpopUpReadMail>();
+    popuper().show(reader);
+    server().reply(u"getMailBody"_s, u"в*c1*\n"_s.repeated(QXMailModel::maxMessageLength / 6));
+    window().settle();
+    const QStringList body = reader->body()->plainLines();
+    ASSERT_EQ(body.size(), 1);
+    EXPECT_LE(body.front().size(), QXMailModel::maxMessageLength + 1);
+    EXPECT_TRUE(body.front().endsWith(rtmp::cutMark));
 }
 
 } // namespace
