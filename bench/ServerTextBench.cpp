@@ -3,6 +3,10 @@
 
 #include "Frames.h"
 #include "app_support/ChatTest.h"
+#include "chat/menu/UserPopups.h"
+#include "profile/admin/PopUpUserEdit.h"
+#include "profile/admin/QXPopUpUserInfo.h"
+#include "profile/mail/QXpopUpReadMail.h"
 #include "rtmp/Command.h"
 
 #include <QFile>
@@ -98,7 +102,138 @@ void roomOf100000Users(benchmark::State &state)
     state.counters["growth_MB"] = residentMegabytes() - before;
 }
 
+/// The longest text that a decoder keeps.
+const QString longest(32'767, u'я');
+
+/// A message may refer to one value many times at little cost, and the decoder shares it.
+Value referencesToOneText()
+{
+    return Value::list(ValueList(10'000, QString(3'000, u'ж')));
+}
+
+Value recordOf960FieldsOfOneText()
+{
+    Value record = Value::record();
+    for (int field = 0; field < 960; ++field)
+        record.set(u"f%1"_s.arg(field, 3, 10, QChar(u'0')), longest);
+    return record;
+}
+
+/// An administrator's window, on the channel grid, to which the test speaks as the server.
+class Administering : public ChatTest
+{
+public:
+    Administering()
+    {
+        signInAsAdmin();
+        init.extra.set(u"tvchannels"_s, Value::record({{"1", records::channel(QString(500, u'т'))}}));
+        sendInit();
+        window().resize({1280, 800});
+        window().settle();
+    }
+
+    using AppTest::server;
+    using AppTest::window;
+
+    template <typename Popup>
+    void open()
+    {
+        popuper().hideAll();
+        flushEvents();
+        showWithUserId<Popup>(user(u"Борис"_s));
+        window().settle();
+    }
+
+    void openLetter()
+    {
+        popuper().hideAll();
+        flushEvents();
+        popuper().show(makeShared<QXpopUpReadMail>());
+        window().settle();
+    }
+
+    void openRoom() { ChatTest::openRoom(u"-1"_s); }
+    void say(const QString &text, records::Fields fields = {}) { ChatTest::say(u"-1"_s, text, std::move(fields)); }
+
+private:
+    void TestBody() override {}
+};
+
+/// From the server's reply to the drawn admin.
+void hostileUserInfo(benchmark::State &state, Value (*record)())
+{
+    Administering admin;
+    const Value reply = Value::record({{"user", record()}});
+    const double before = residentMegabytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        admin.open<QXPopUpUserInfo>();
+        state.ResumeTiming();
+        admin.server().reply(u"getUserInfo"_s, reply);
+        admin.window().settle();
+    }
+    state.counters["growth_MB"] = residentMegabytes() - before;
+}
+
+void hostileUserForEdit(benchmark::State &state)
+{
+    Administering admin;
+    const Value record = Value::record({{"about", longest}, {"tags", referencesToOneText()}, {"nick", "Борис"}});
+    const double before = residentMegabytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        admin.open<PopUpUserEdit>();
+        state.ResumeTiming();
+        admin.server().reply(u"getUserForEdit"_s, record);
+        admin.window().settle();
+    }
+    state.counters["growth_MB"] = residentMegabytes() - before;
+}
+
+/// A chat line that names its sender of a hundred characters 333 times, and one that links 400 times to a channel of
+/// a 500-character title, into the room shown.
+void hostileChatLinesOfManyNamesAndLinks(benchmark::State &state)
+{
+    Administering admin;
+    admin.openRoom();
+    admin.window().settle();
+    const Value sender = records::user(QString(100, u'н'));
+    const double before = residentMegabytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        admin.say(u"%from%"_s.repeated(333), {{"from", sender}, {"msgType", QXChatMessage::MSG_SYSTEM}});
+        admin.say(u"в*c1*"_s.repeated(400));
+        admin.window().settle();
+    }
+    state.counters["growth_MB"] = residentMegabytes() - before;
+}
+
+/// A letter of 3,333 lines that each link to a channel of a 500-character title.
+void hostileLetterOfLinks(benchmark::State &state)
+{
+    Administering admin;
+    const QString body = u"в*c1*\n"_s.repeated(3'333);
+    const double before = residentMegabytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        admin.openLetter();
+        state.ResumeTiming();
+        admin.server().reply(u"getMailBody"_s, body);
+        admin.window().settle();
+    }
+    state.counters["growth_MB"] = residentMegabytes() - before;
+}
+
 BENCHMARK(hostileShowTitleAndNickOf16Megabytes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hostileUserInfo, of960FieldsOfOneText, recordOf960FieldsOfOneText)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(hostileUserInfo, ofAListOf10000References,
+                  [] {
+                      return Value::record({{"tags", referencesToOneText()}});
+                  })
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(hostileUserForEdit)->Iterations(3)->UseRealTime();
+BENCHMARK(hostileChatLinesOfManyNamesAndLinks)->Iterations(50)->UseRealTime();
+BENCHMARK(hostileLetterOfLinks)->Iterations(3)->UseRealTime();
 BENCHMARK(decodingARoomOf100000Users)->Unit(benchmark::kMillisecond);
 BENCHMARK(roomOf100000Users)->Unit(benchmark::kMillisecond);
 

@@ -157,7 +157,7 @@ void QXChatRoom::removeMessage(const QString &paragraphId, const QXUser &byUser)
     // The sender's nick stays; a line that is drawn empty has nothing, or only its delete link.
     RichParagraph notice;
     if (!removed->elements.empty() && !isAction(removed->elements.front()))
-        notice.elements.push_back(removed->elements.front());
+        notice.add(removed->elements.front());
     notice.addSpan(u' ' + Str::getBase("message_is_removed"_key) + u' ', ChatColors::system);
     addNick(notice, byUser);
     m_flow.replace(removed, std::move(notice));

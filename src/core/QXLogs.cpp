@@ -20,12 +20,17 @@ constexpr qsizetype maxLines = 2000;
 constexpr qsizetype maxLineLength = QXChatMessage::maxTextLength * 2;
 /// Enough of a line's UTF-8 to give more than `maxLineLength` units, and no more is decoded.
 constexpr qsizetype maxLineBytes = maxLineLength * 4;
+/// A ticket names the user, the log and its signature in a few short fields, and no more of a larger one is sent on.
+constexpr qsizetype maxTicketFields = 16;
 
 Http::Form formOf(const Value &ticket)
 {
     Http::Form form;
-    for (const Value::Entry &field : ticket.entries())
-        form.append({field.key, field.value.toText()});
+    for (const QList<Value::Entry> fields = ticket.entries(); const Value::Entry &field : fields) {
+        if (form.size() == maxTicketFields)
+            break;
+        form.append({WordUtils::label(field.key), WordUtils::label(field.value.toText())});
+    }
     return form;
 }
 

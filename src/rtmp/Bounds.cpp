@@ -26,16 +26,21 @@ QString leftWhole(const QString &text, qsizetype count)
 
 QString bounded(const QString &text, qsizetype limit)
 {
-    if (text.size() <= limit)
-        return text;
+    return text.size() <= limit ? text : cut(text, limit);
+}
+
+QString cut(const QString &text, qsizetype limit)
+{
     const qsizetype room = std::max<qsizetype>(limit - 1, 0);
+    if (text.size() <= room)
+        return text + cutMark;
     // Whether a cluster ends at `room` is decided by what comes before it and by the whole character after it, which
     // may take two units.
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.constData(), std::min(text.size(), room + 2));
     clusters.setPosition(room);
-    const qsizetype cut = clusters.isAtBoundary() ? room : clusters.toPreviousBoundary();
+    const qsizetype end = clusters.isAtBoundary() ? room : clusters.toPreviousBoundary();
     // A single cluster longer than the limit is cut between code points.
-    return (cut > 0 ? text.left(cut) : leftWhole(text, room)) + cutMark;
+    return (end > 0 ? text.left(end) : leftWhole(text, room)) + cutMark;
 }
 
 QString boundedUtf8(QByteArrayView utf8, qsizetype limit)
@@ -50,6 +55,19 @@ QString boundedUtf8(QByteArrayView utf8, qsizetype limit)
     if (utf8.startsWith("\xEF\xBB\xBF"))
         text.prepend(QChar::ByteOrderMark);
     return bounded(text, limit);
+}
+
+BoundedText::BoundedText(qsizetype limit)
+    : m_limit(std::max<qsizetype>(limit, 0))
+    , m_kept(u""_s)
+{
+}
+
+BoundedText &BoundedText::append(QStringView part)
+{
+    // `bounded` sees whether a cluster ends at the limit from the units before it and the unit after.
+    m_kept.append(part.first(std::min(part.size(), room())));
+    return *this;
 }
 
 } // namespace rtmp

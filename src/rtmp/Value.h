@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rtmp/Bounds.h"
+
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QList>
@@ -105,8 +107,9 @@ public:
     static Value parseJson(const QByteArray &text);
     QJsonValue toJson() const;
 
-    /// A readable form that tells the types apart: {id: "7", tags: [1, null]}.
-    QString describe() const;
+    /// A readable form that tells the types apart: {id: "7", tags: [1, null]}, cut at the limit as a whole. A value may
+    /// hold many references to one large value, and what lies past the limit is never visited.
+    QString describe(qsizetype limit = rtmp::maxTextLength) const;
 
     /// Equal type and content. The order of a record's keys does not count, and not-a-number equals itself.
     friend bool operator==(const Value &left, const Value &right) { return left.equals(right); }
@@ -123,6 +126,8 @@ private:
     const Fields *fields() const;
     Fields &ownFields();
     bool equals(const Value &other) const;
+    void writeText(rtmp::BoundedText &text) const;
+    void describe(rtmp::BoundedText &text) const;
     std::ostream &print(std::ostream &stream) const;
 
     // In the order of Type.

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -115,12 +116,10 @@ QString Value::toText() const
     case Type::Date:
         return dateText(toReal());
     case Type::List: {
-        // Joined no further than the bound of a text, which a list of long texts would pass many times over.
-        const ValueList &items = std::get<ValueList>(m_data);
-        QString texts(u""_s);
-        for (qsizetype index = 0; index < items.size() && texts.size() <= rtmp::maxTextLength; ++index)
-            texts += (index == 0 ? u""_s : u","_s) + items.at(index).toText();
-        return rtmp::bounded(texts, rtmp::maxTextLength);
+        // A list of long texts would pass the bound of a text many times over.
+        rtmp::BoundedText texts(rtmp::maxTextLength);
+        writeText(texts);
+        return texts.text();
     }
     case Type::Record:
         return u"[object Object]"_s;
@@ -207,21 +206,64 @@ QJsonValue Value::toJson() const
     return QJsonValue::Undefined;
 }
 
-QString Value::describe() const
+void Value::writeText(rtmp::BoundedText &text) const
 {
-    if (isNone())
-        return isNull() ? u"null"_s : u"undefined"_s;
-    if (isText())
-        return u"\"%1\""_s.arg(toText());
-    if (isBytes())
-        return u"<%1>"_s.arg(QLatin1StringView(toBytes().toHex()));
-    if (!isList() && !isRecord())
-        return toText();
+    const auto *items = std::get_if<ValueList>(&m_data);
+    if (!items) {
+        text.append(toText());
+        return;
+    }
+    for (auto item = items->begin(); item != items->end() && !text.isFull(); ++item) {
+        if (item != items->begin())
+            text.append(u',');
+        item->writeText(text);
+    }
+}
 
-    QStringList items;
-    for (const Entry &entry : entries())
-        items.append(isList() ? entry.value.describe() : u"%1: %2"_s.arg(entry.key, entry.value.describe()));
-    return (isList() ? u"[%1]"_s : u"{%1}"_s).arg(items.join(", "_L1));
+QString Value::describe(qsizetype limit) const
+{
+    rtmp::BoundedText text(limit);
+    describe(text);
+    return text.text();
+}
+
+void Value::describe(rtmp::BoundedText &text) const
+{
+    if (isText()) {
+        text.append(u'"').append(toText()).append(u'"');
+        return;
+    }
+    if (isBytes()) {
+        // Two digits a byte.
+        const QByteArray bytes = toBytes();
+        const QByteArray shown = bytes.first(std::min(bytes.size(), text.room() / 2 + 1));
+        text.append(u'<').append(QString::fromLatin1(shown.toHex())).append(u'>');
+        return;
+    }
+    if (!isList() && !isRecord()) {
+        text.append(isNone() ? (isNull() ? u"null"_s : u"undefined"_s) : toText());
+        return;
+    }
+
+    text.append(isList() ? u'[' : u'{');
+    bool isFirst = true;
+    const auto item = [&](const QString *key, const Value &value) {
+        if (!std::exchange(isFirst, false))
+            text.append(u", ");
+        if (key)
+            text.append(*key).append(u": ");
+        value.describe(text);
+    };
+    if (const auto *items = std::get_if<ValueList>(&m_data)) {
+        for (auto entry = items->begin(); entry != items->end() && !text.isFull(); ++entry)
+            item(nullptr, *entry);
+    } else {
+        // A record's entries are shared, not copied.
+        const QList<Entry> entries = this->entries();
+        for (auto entry = entries.begin(); entry != entries.end() && !text.isFull(); ++entry)
+            item(&entry->key, entry->value);
+    }
+    text.append(isList() ? u']' : u'}');
 }
 
 std::ostream &Value::print(std::ostream &stream) const

@@ -88,6 +88,19 @@ TEST_F(ProfileGallery, AdministratorsTools)
         showWithUserId<PopUpUserEdit>(user("Борис"));
         server().reply("getUserForEdit", record);
     });
+
+    // A hostile record: the longest text, and many references to one long text.
+    const Value cut = Value::record({{"about", QString(32'767, u'я')},
+                                     {"nick", "Борис"},
+                                     {"tags", Value::list(ValueList(10'000, QString(3'000, u'ж')))}});
+    showInGallery("profile-record-cut", [&] {
+        showWithUserId<QXPopUpUserInfo>(user("Борис"));
+        server().reply("getUserInfo", Value::record({{"user", cut}}));
+    });
+    showInGallery("profile-editor-cut", [&] {
+        showWithUserId<PopUpUserEdit>(user("Борис"));
+        server().reply("getUserForEdit", cut);
+    });
 }
 
 TEST_F(ProfileGallery, Pets)

@@ -88,6 +88,25 @@ TEST(Value, ChangingACopyLeavesTheOthersAlone)
     EXPECT_EQ(copy.describe(), "{id: 2, self: {id: 2}}");
 }
 
+TEST(Value, ADescriptionIsCutAsAWholeWhereverItsLimitFalls)
+{
+    const Value value = Value::record({{"id", "7"}, {"tags", Value::list({1, nullptr, QByteArray("\x01\xFF")})}});
+    const QString whole = value.describe();
+    EXPECT_EQ(whole, R"({id: "7", tags: [1, null, <01ff>]})");
+    for (qsizetype limit = 0; limit <= whole.size() + 1; ++limit)
+        EXPECT_EQ(value.describe(limit), rtmp::bounded(whole, limit)) << limit;
+
+    // Ten thousand references to one long text, and six levels of ten references each to the level below.
+    Value tree = Value::list({"leaf"});
+    for (int level = 0; level < 6; ++level)
+        tree = Value::list(ValueList(10, tree));
+    for (const Value &shared : {Value::list(ValueList(rtmp::maxItems, QString(3000, u'x'))), tree}) {
+        const QString description = shared.describe(2000);
+        EXPECT_EQ(description.size(), 2000);
+        EXPECT_TRUE(description.endsWith(rtmp::cutMark));
+    }
+}
+
 TEST(Value, EqualityHeedsTypesButNotTheOrderOfKeys)
 {
     EXPECT_EQ(Value::record({{"a", 1}, {"b", qQNaN()}}), Value::record({{"b", qQNaN()}, {"a", 1.0}}));

@@ -69,3 +69,21 @@ TEST(WordUtils, ABoundedTextIsCutBetweenCharactersAsAReaderSeesThemAndMarked)
         EXPECT_LE(bounded(text, limit).size(), limit);
     }
 }
+
+TEST(WordUtils, ATextOfPartsIsCutAsTheWholeWouldBeWithoutTakingWhatLiesPastItsLimit)
+{
+    const QStringList parts{u"ab"_s, u""_s, u"c😀"_s, u"e\u0301\u0301"_s, u"fgh"_s};
+    const QString whole = parts.join(QString());
+    for (qsizetype limit = 0; limit <= whole.size() + 1; ++limit) {
+        rtmp::BoundedText text(limit);
+        for (const QString &part : parts)
+            text.append(part);
+        EXPECT_EQ(text.text(), bounded(whole, limit)) << limit;
+        EXPECT_EQ(text.isFull(), whole.size() > limit) << limit;
+    }
+
+    rtmp::BoundedText text(10);
+    text.append(QString(16'000'000, u'x'));
+    EXPECT_EQ(text.room(), 0);
+    EXPECT_EQ(text.text(), u"xxxxxxxxx…"_s);
+}

@@ -5,6 +5,7 @@
 #include "core/QX.h"
 #include "core/QXConfig.h"
 #include "core/translator/QXTranslatorClient.h"
+#include "core/user/QXUser.h"
 #include "core/user/QXUserMe.h"
 #include "tv/QXLayout.h"
 #include "tv/broadcasts/PopUpAcceptChangePriceTranslate.h"
@@ -110,7 +111,7 @@ void QXTranslatorClient::onMeUnquestSubCam(const QString &nick, bool accepted)
 {
     QX::app().popuper().hideByClass<QXPopUpWaitResponseSubCam>();
     if (!accepted)
-        QX::app().showSystemPopUp(nick + Str::direct("does_not_allow_you_to_add_camera"_key));
+        QX::app().showSystemPopUp(QXUser::shownNick(nick) + Str::direct("does_not_allow_you_to_add_camera"_key));
 }
 
 void QXTranslatorClient::onAddMeInvite(const QXUserPtr &inviter)

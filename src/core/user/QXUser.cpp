@@ -24,8 +24,7 @@ QString nickOf(const Value &record)
     const Value name = record["cameraName"];
     if (!name.toBool() || name.toText().size() < minNickLength || QXUser::isGuest(record["id"].toText()))
         return Str::direct("guest"_key);
-    const QString nick =
-        WordUtils::applyPattern(WordUtils::bounded(name.toText(), QXUser::maxNickLength), WordUtils::nowhite);
+    const QString nick = QXUser::shownNick(name.toText());
     return nick == u" " ? Str::direct("whitespace"_key) : nick;
 }
 
@@ -36,6 +35,11 @@ double realOrZero(const Value &value)
 }
 
 } // namespace
+
+QString QXUser::shownNick(const QString &nick)
+{
+    return WordUtils::applyPattern(WordUtils::bounded(nick, maxNickLength), WordUtils::nowhite);
+}
 
 QXUserPtr QXUser::createFromFMS(const Value &record)
 {

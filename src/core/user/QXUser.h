@@ -60,6 +60,9 @@ public:
 
     /// No nick that the service gives is longer than 60 characters; a longer one from the server is cut and marked.
     static constexpr qsizetype maxNickLength = 100;
+    /// A nick that the server sends, as every view shows it: cut and marked where it is too long, and without line
+    /// breaks, tabs and spaces other than the plain one.
+    static QString shownNick(const QString &nick);
 
     /// An absent record gives an empty guest. Its texts are cut where they are longer than a line shows.
     static QXUserPtr createFromFMS(const Value &record);

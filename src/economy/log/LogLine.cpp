@@ -76,7 +76,7 @@ void LogLine::addPets(QStringView value, Amount amount)
 
 void LogLine::addIcon(QString name, int offset)
 {
-    m_paragraph.elements.emplace_back(RichPicture{.name = std::move(name), .offset = offset, .isLabel = true});
+    m_paragraph.addPicture({.name = std::move(name), .offset = offset, .isLabel = true});
 }
 
 void LogLine::addValue(QStringView value, Amount amount)

@@ -2,6 +2,7 @@
 
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
+#include "utils/WordUtils.h"
 
 #include <algorithm>
 
@@ -9,29 +10,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString line(const QString &label, const Value &value)
+void addLine(rtmp::BoundedText &listing, const QString &label, const Value &value)
 {
-    return label + u": "_s + (value.isNone() ? u"null"_s : RecordText::ofValue(value)) + u'\r';
+    listing.append(WordUtils::label(label)).append(u": ");
+    listing.append(value.isNone() ? u"null"_s : RecordText::ofValue(value)).append(u'\r');
 }
 
-QString dateLine(const TextKey &label, const Value &milliseconds)
+void addDateLine(rtmp::BoundedText &listing, const TextKey &label, const Value &milliseconds)
 {
-    return line(Str::getBase(label), TimeUtils::getDateStr(milliseconds.toReal()));
+    addLine(listing, Str::getBase(label), TimeUtils::getDateStr(milliseconds.toReal()));
 }
 
-QString linesOf(const Value::Entry &field)
+void addLinesOf(rtmp::BoundedText &listing, const Value::Entry &field)
 {
-    if (field.key == u"acceptOffer")
-        return dateLine("accepted_the_offer_contract"_key, field.value);
-    if (field.key == u"et")
-        return dateLine("last_time_was"_key, field.value);
-    if (field.key != u"pd")
-        return line(field.key, field.value);
-
-    QString personalData;
-    for (const Value::Entry &entry : field.value.entries())
-        personalData += line(entry.key, entry.value);
-    return personalData;
+    if (field.key == u"acceptOffer") {
+        addDateLine(listing, "accepted_the_offer_contract"_key, field.value);
+    } else if (field.key == u"et") {
+        addDateLine(listing, "last_time_was"_key, field.value);
+    } else if (field.key != u"pd") {
+        addLine(listing, field.key, field.value);
+    } else {
+        for (const QList<Value::Entry> entries = field.value.entries(); const Value::Entry &entry : entries) {
+            if (listing.isFull())
+                return;
+            addLine(listing, entry.key, entry.value);
+        }
+    }
 }
 
 } // namespace
@@ -50,13 +54,16 @@ bool RecordText::isFlat(const Value &value)
 
 QString RecordText::ofValue(const Value &value)
 {
-    return isFlat(value) ? value.toText() : value.describe();
+    return isFlat(value) ? WordUtils::bounded(value.toText(), maxValueLength) : value.describe(maxValueLength);
 }
 
 QString RecordText::listing(const Value &user)
 {
-    QString text;
-    for (const Value::Entry &field : sortedEntries(user))
-        text += linesOf(field);
-    return text;
+    rtmp::BoundedText listing(maxListingLength);
+    for (const QList<Value::Entry> fields = sortedEntries(user); const Value::Entry &field : fields) {
+        if (listing.isFull())
+            break;
+        addLinesOf(listing, field);
+    }
+    return listing.text();
 }

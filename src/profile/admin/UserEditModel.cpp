@@ -13,7 +13,7 @@ UserEditModel::UserEditModel(const Value::Entry &field)
 
 bool UserEditModel::isEditable() const
 {
-    return RecordText::isFlat(m_received);
+    return RecordText::isFlat(m_received) && m_received.toText().size() <= RecordText::maxValueLength;
 }
 
 void UserEditModel::edit(const QString &text)

@@ -14,7 +14,7 @@ class UserEditModel : public QObject
     OBSERVABLE(QString, name, setName)
     /// The value as text. Null for one that arrived empty and has not been edited.
     OBSERVABLE(QString, title, setTitle)
-    /// False for a nested value, which is only shown.
+    /// False for a nested value and for a text longer than a row shows, which are only shown.
     Q_PROPERTY(bool editable READ isEditable CONSTANT)
 
 public:
@@ -23,8 +23,8 @@ public:
     bool isEditable() const;
     Q_INVOKABLE void edit(const QString &text);
 
-    /// What is saved: "true" and "false" as Booleans and any other title as text, numbers too. A nested value goes back
-    /// as it came.
+    /// What is saved: "true" and "false" as Booleans and any other title as text, numbers too. A value that is only
+    /// shown goes back as it came.
     Value value() const;
 
 private:

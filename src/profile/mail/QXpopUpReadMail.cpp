@@ -16,12 +16,15 @@ namespace {
 
 /// A chat line drops line breaks, so each line of the letter is drawn as a chat line of its own, and the lines are
 /// joined in one paragraph by breaks that the paragraph keeps. A line after a break starts where a wrapped one does,
-/// without the blank that opens a chat line.
+/// without the blank that opens a chat line. The letter's names and links make it longer than its text, and the
+/// paragraph holds no more than the text may take.
 RichParagraph paragraphOf(const QString &body)
 {
     static const QRegularExpression lineEnd(u"\r\n|[\n\v\f\r\u0085\u2028\u2029]"_s);
-    RichParagraph paragraph;
+    RichParagraph paragraph(QXMailModel::maxMessageLength);
     for (const QString &line : body.split(lineEnd)) {
+        if (paragraph.isCut())
+            break;
         std::vector<RichElement> elements = QXChatRoom::getParagraphFromMessage(QXChatMessage(nullptr, line)).elements;
         if (!paragraph.elements.empty()) {
             paragraph.addSpan(QString(QChar::LineSeparator), ChatColors::text);
@@ -29,7 +32,8 @@ RichParagraph paragraphOf(const QString &body)
                 opening && opening->text.startsWith(u' '))
                 opening->text.remove(0, 1);
         }
-        std::ranges::move(elements, std::back_inserter(paragraph.elements));
+        for (RichElement &element : elements)
+            paragraph.add(std::move(element));
     }
     return paragraph;
 }

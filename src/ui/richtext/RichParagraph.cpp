@@ -1,18 +1,84 @@
 #include "ui/richtext/RichParagraph.h"
 
+#include "rtmp/Bounds.h"
+
+RichParagraph::RichParagraph(qsizetype limit)
+    : m_limit(limit)
+{
+}
+
+RichParagraph::RichParagraph(std::vector<RichElement> parts, QString id)
+    : id(std::move(id))
+{
+    for (RichElement &part : parts)
+        add(std::move(part));
+}
+
 void RichParagraph::addSpan(QString text, QRgb color)
 {
-    elements.emplace_back(RichSpan{std::move(text), color});
+    if (std::optional<RichSpan> span = fitted({std::move(text), color}))
+        elements.emplace_back(std::move(*span));
 }
 
 void RichParagraph::addPicture(QString name, int offset)
 {
-    elements.emplace_back(RichPicture{std::move(name), offset});
+    addPicture({std::move(name), offset});
+}
+
+void RichParagraph::addPicture(RichPicture picture)
+{
+    if (m_isCut)
+        return;
+    if (m_length >= m_limit)
+        return cutHere();
+    ++m_length;
+    elements.emplace_back(std::move(picture));
 }
 
 void RichParagraph::addLink(RichLink link)
 {
-    elements.emplace_back(std::move(link));
+    if (m_isCut)
+        return;
+    RichLink kept{{}, std::move(link.onTap)};
+    for (RichSpan &span : link.spans) {
+        if (std::optional<RichSpan> part = fitted(std::move(span)))
+            kept.spans.push_back(std::move(*part));
+    }
+    if (!kept.spans.empty())
+        elements.emplace_back(std::move(kept));
+}
+
+void RichParagraph::add(RichElement element)
+{
+    if (auto *span = std::get_if<RichSpan>(&element)) {
+        if (std::optional<RichSpan> kept = fitted(std::move(*span)))
+            elements.emplace_back(std::move(*kept));
+    } else if (auto *picture = std::get_if<RichPicture>(&element))
+        addPicture(std::move(*picture));
+    else
+        addLink(std::get<RichLink>(std::move(element)));
+}
+
+std::optional<RichSpan> RichParagraph::fitted(RichSpan span)
+{
+    if (m_isCut)
+        return std::nullopt;
+    const qsizetype room = m_limit - m_length;
+    if (span.text.size() > room) {
+        // What fits, and the mark after it in full size.
+        span.text = rtmp::cut(span.text, room + 1);
+        span.isSuperscript = false;
+        m_isCut = true;
+    }
+    m_length += span.text.size();
+    m_lastColor = span.color;
+    return span;
+}
+
+void RichParagraph::cutHere()
+{
+    elements.emplace_back(RichSpan{QString(rtmp::cutMark), m_lastColor});
+    m_isCut = true;
 }
 
 QString RichParagraph::plainText() const

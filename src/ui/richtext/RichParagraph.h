@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -43,20 +44,49 @@ struct RichLink {
 
 using RichElement = std::variant<RichSpan, RichPicture, RichLink>;
 
-/// One line of the chat, of a letter or of a log, as a plain value.
-struct RichParagraph {
+/// One line of the chat, of a letter or of a log, as a plain value. Its makers put it together from a server's parts,
+/// such as a text that names many users or channels, so it keeps no more than its limit: whatever is added past it is
+/// left out, and a cut mark ends the paragraph.
+class RichParagraph
+{
+public:
+    /// In UTF-16 units, a picture counting as one: twice what a chat line's text may take, which leaves room for its
+    /// nicks and words, and about as much as a log line.
+    static constexpr qsizetype defaultLimit = 4000;
+
+    RichParagraph() = default;
+    explicit RichParagraph(qsizetype limit);
+    RichParagraph(std::vector<RichElement> parts, QString id = {});
+
+    /// Read freely; added to through the functions below, which keep the limit.
     std::vector<RichElement> elements;
     /// Empty for a paragraph that nobody looks up.
     QString id = {};
 
     void addSpan(QString text, QRgb color);
     void addPicture(QString name, int offset = 0);
+    void addPicture(RichPicture picture);
     void addLink(RichLink link);
+    void add(RichElement element);
+
+    /// Whether something was left out, so that nothing more is taken.
+    bool isCut() const { return m_isCut; }
 
     /// The text of all spans and links, without the pictures.
     QString plainText() const;
 
     bool operator==(const RichParagraph &) const = default;
+
+private:
+    /// The span with as much of the text as fits, cut and marked where it does not.
+    std::optional<RichSpan> fitted(RichSpan span);
+    /// Ends the paragraph in a mark of the colour of the text before it.
+    void cutHere();
+
+    qsizetype m_limit = defaultLimit;
+    qsizetype m_length = 0;
+    QRgb m_lastColor = 0x000000;
+    bool m_isCut = false;
 };
 
 /// A paragraph that has been put into a flow. It no longer changes, and its address identifies it.

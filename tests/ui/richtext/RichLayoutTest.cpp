@@ -89,7 +89,7 @@ TEST(RichDocument, BreaksAWordOfAnyLengthWithinTheWidth)
 {
     RichFlow flow;
     RichDocument document;
-    for (const int length : {80, 100'000}) {
+    for (const int length : {80, int(RichParagraph::defaultLimit)}) {
         RichBlock &block = document.block(flow.append(line(QString(length, u'ж'))));
         block.layOut(200);
 
@@ -150,3 +150,25 @@ TEST(RichDocument, OutsideTextReordersOnlyItself)
 }
 
 } // namespace
+
+TEST(RichParagraph, KeepsWhatFitsInItsLimitAPictureCountingOneAndEndsInAMarkOfTheTextsColour)
+{
+    RichParagraph paragraph(8);
+    paragraph.addSpan(u"abc"_s, 0xFFFFFF);
+    paragraph.addPicture(u"smile"_s);
+    paragraph.addLink({{{u"nick"_s, 0x00CCFF}, {u"VIP"_s, 0x00CCFF, true}}});
+    paragraph.addSpan(u"past the limit"_s, 0xFFFFFF);
+    paragraph.addPicture(u"smile"_s);
+    EXPECT_TRUE(paragraph.isCut());
+    EXPECT_EQ(paragraph.plainText(), u"abcnick…"_s);
+    ASSERT_EQ(paragraph.elements.size(), 3);
+    EXPECT_EQ(std::get<RichLink>(paragraph.elements.back()).spans.back(), (RichSpan{u"…"_s, 0x00CCFF}));
+
+    RichParagraph full(4);
+    full.addSpan(u"abcd"_s, 0x7E4136);
+    EXPECT_FALSE(full.isCut());
+    full.addPicture(u"smile"_s);
+    EXPECT_EQ(full.elements.back(), RichElement(RichSpan{u"…"_s, 0x7E4136}));
+    full.addSpan(u"e"_s, 0x7E4136);
+    EXPECT_EQ(full.plainText(), u"abcd…"_s);
+}
