@@ -4,6 +4,7 @@
 #include "rtmp/PrivateNetwork.h"
 #include "support/FloodServer.h"
 #include "support/HeapUse.h"
+#include "support/Http2Front.h"
 #include "support/ProxyServer.h"
 #include "support/SelfSigned.h"
 #include "support/Testing.h"
@@ -58,6 +59,64 @@ QByteArray compressedResponse(const QByteArray &body)
     return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + QByteArray::number(compressed.size())
            + "\r\n\r\n" + compressed;
 }
+
+/// nginx speaking HTTP/2 from a folder of its own, on the fixed ports of a network of the test's own: over TLS, and in
+/// the clear for a front of the test's own. Its answers come at a kilobyte a second after the first kilobyte.
+class Nginx
+{
+public:
+    static constexpr quint16 tlsPort = 8443;
+    static constexpr quint16 clearPort = 8080;
+
+    /// Serves the files, and their locations as given, such as `location = /a { add_header X y; }`.
+    explicit Nginx(const QList<std::pair<QString, QByteArray>> &files, const QByteArray &locations = {})
+    {
+        write(u"server.pem"_s,
+              selfSignedFor127001().localCertificate().toPem() + selfSignedFor127001().privateKey().toPem());
+        for (const auto &[name, bytes] : files)
+            write(name, bytes);
+        write(u"nginx.conf"_s, R"(daemon off;
+master_process off;
+pid nginx.pid;
+user root root;
+error_log stderr crit;
+events {}
+http {
+    access_log off;
+    client_body_temp_path .;
+    default_type application/octet-stream;
+    root .;
+    limit_rate 1k;
+    server {
+        listen 127.0.0.1:8443 ssl http2;
+        ssl_certificate server.pem;
+        ssl_certificate_key server.pem;
+        )" + locations + R"(
+    }
+    server {
+        listen 127.0.0.1:8080 http2;
+    }
+})");
+        m_program.emplace("nginx", QStringList{"-p", m_folder.path(), "-c", "nginx.conf"});
+        EXPECT_TRUE(waitUntil([] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, tlsPort);
+            return probe.waitForConnected(100);
+        }));
+    }
+
+    static QUrl url(const QString &path) { return QUrl(u"https://127.0.0.1:%1%2"_s.arg(tlsPort).arg(path)); }
+
+private:
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+
+    const QTemporaryDir m_folder;
+    std::optional<Program> m_program;
+};
 
 class NetworkHttpTest : public testing::Test
 {
@@ -409,70 +468,21 @@ TEST_F(NetworkHttpTest, AServerGetsAFewRequestsAtATimeAndTheOthersWait)
 
 TEST_F(NetworkHttpTest, ASiteGetsAFewRequestsAtATimeOverHttp2Too)
 {
-    // nginx speaks HTTP/2 over TLS, on a port of the test's own network.
     if (!PrivateNetwork::isInside())
         return PrivateNetwork::rerunCurrentTest();
-    const QTemporaryDir folder;
-    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    };
-    write(u"server.pem"_s,
-          selfSignedFor127001().localCertificate().toPem() + selfSignedFor127001().privateKey().toPem());
-    // Each answer takes about two seconds.
-    write(u"picture"_s, QByteArray(2000, 'x'));
-    write(u"nginx.conf"_s, R"(daemon off;
-master_process off;
-pid nginx.pid;
-user root root;
-error_log stderr crit;
-events {}
-http {
-    log_format span '$msec $request_time $server_protocol';
-    access_log access.log span;
-    client_body_temp_path .;
-    server {
-        listen 127.0.0.1:8443 ssl http2;
-        ssl_certificate server.pem;
-        ssl_certificate_key server.pem;
-        root .;
-        limit_rate 1k;
-    }
-})");
-    const Program nginx("nginx", {"-p", folder.path(), "-c", "nginx.conf"});
-    ASSERT_TRUE(waitUntil([] {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, 8443);
-        return probe.waitForConnected(100);
-    }));
+    // Each answer takes about two seconds, and the front counts the streams that the engine has open meanwhile.
+    const Nginx nginx({{u"picture"_s, QByteArray(2000, 'x')}});
+    Http2Front front(Nginx::clearPort);
     const Trusting trusting(http.engine(), selfSignedFor127001());
     constexpr int requests = 20;
     for (int each = 0; each < requests; ++each)
-        http.get(QUrl("https://127.0.0.1:8443/picture"), &context, handler());
+        http.get(QUrl(front.url(u"/picture"_s)), &context, handler());
+
     ASSERT_TRUE(waitUntil([this] { return outcomes.size() == requests; }, 2min));
     for (const Outcome &outcome : outcomes)
         EXPECT_EQ(outcome.value_or(QByteArray()).size(), 2000);
-
-    // Each answer's span, from which the most that were under way at once.
-    QFile log(folder.filePath(u"access.log"_s));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    std::vector<std::pair<double, int>> edges;
-    for (const QByteArray &line : log.readAll().trimmed().split('\n')) {
-        const QByteArrayList fields = line.split(' ');
-        ASSERT_EQ(fields.size(), 3) << line.toStdString();
-        EXPECT_EQ(fields[2], "HTTP/2.0");
-        const double end = fields[0].toDouble();
-        edges.emplace_back(end - fields[1].toDouble(), +1);
-        // An answer that ends as another begins was not under way beside it.
-        edges.emplace_back(end, -1);
-    }
-    EXPECT_EQ(edges.size(), 2 * requests);
-    std::sort(edges.begin(), edges.end());
-    int underWay = 0;
-    int most = 0;
-    for (const auto &[time, change] : edges)
-        most = std::max(most, underWay += change);
-    EXPECT_EQ(most, HttpEngine::maxAnswersFromASite);
+    EXPECT_EQ(front.opened(), requests);
+    EXPECT_EQ(front.mostUnderWay(), HttpEngine::maxAnswersFromASite);
 }
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)
