@@ -64,6 +64,8 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     curl_easy_setopt(m_easy, CURLOPT_USERAGENT, userAgent);
     // Every coding that libcurl decodes; the body's bound counts what comes out of it.
     curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
+    // The heads handed over are the site's alone, not a proxy's reply to CONNECT before them.
+    curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
     static const QByteArray languages = "Accept-Language: " + acceptedLanguages();
     m_headers = curl_slist_append(m_headers, languages.constData());
@@ -231,12 +233,7 @@ size_t HttpTransfer::takeHeadLine(char *data, size_t size, size_t count, void *t
         self.refuse(u"The answer's head is too long"_s);
         return 0;
     }
-    const QByteArrayView line(data, qsizetype(size * count));
-    if (HttpHead::opensAnswer(line)) {
-        self.m_blocks.clear();
-        self.m_bodyBytes = 0;
-    }
-    if (!self.m_head.read(line)) {
+    if (!self.m_head.read(QByteArrayView(data, qsizetype(size * count)))) {
         self.refuse(self.m_head.refusal());
         return 0;
     }

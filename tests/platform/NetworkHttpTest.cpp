@@ -53,11 +53,21 @@ QByteArray gzipped(const QByteArray &bytes)
     return gzip.readAllStandardOutput();
 }
 
+/// An answer of a body in the codings that it names.
+QByteArray codedResponse(const QByteArray &codings, const QByteArray &coded)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: " + codings + "\r\nContent-Length: " + QByteArray::number(coded.size())
+           + "\r\n\r\n" + coded;
+}
+
 QByteArray compressedResponse(const QByteArray &body)
 {
-    const QByteArray compressed = gzipped(body);
-    return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + QByteArray::number(compressed.size())
-           + "\r\n\r\n" + compressed;
+    return codedResponse("gzip", gzipped(body));
+}
+
+QByteArray chunk(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
 }
 
 /// nginx speaking HTTP/2 from a folder of its own, on the fixed ports of a network of the test's own: over TLS, and in
@@ -183,6 +193,8 @@ TEST_F(NetworkHttpTest, PostsAnEncodedForm)
 
 TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
 {
+    const QByteArray text = "the whole body";
+    const QByteArray coded = gzipped(text);
     const QByteArray answers[] = {
         response("404 Not Found", "page"),
         response("200 OK", "cut short").chopped(3),
@@ -195,6 +207,17 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0x3\r\nabc\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n 3 \r\nabc\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, gzip\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        // A line that only looks like a status line, which libcurl reads as a field like any other.
+        "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nHTTP/x: y\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 51\r\nHTTP/x: y\r\nContent-Length: 3\r\n\r\nabc",
+        // A status line that libcurl reads as a final answer's and others as an interim one's.
+        "http/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc",
+        // Framing fields that libcurl reads on their first line or not at all, and others otherwise.
+        "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n 44\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\t, identity\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        codedResponse("gzip\r\n , identity", coded),
+        "HTTP/1.1 200 OK\r\nContent-Length : 3\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding\t: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
         // Lengths that are not one number, which a reader may take for any of theirs.
         "HTTP/1.1 200 OK\r\nContent-Length: 3, 44\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nContent-Length: 3 44\r\n\r\nabc",
@@ -206,22 +229,44 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
     };
     for (const QByteArray &answer : answers) {
         QTcpServer server;
-        EXPECT_FALSE(get(serve(server, answer))) << answer.left(40).toStdString();
+        EXPECT_FALSE(get(serve(server, answer))) << answer.left(80).toStdString();
     }
 }
 
 TEST_F(NetworkHttpTest, NoAnswerSpeaksForTheNextOnItsConnection)
 {
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    // Heads whose body is three bytes to libcurl, and the planted answer too to a reader that takes their other length.
     const QByteArray planted = response("200 OK", "planted");
-    FloodServer server([&planted](const QByteArray &head) {
-        if (head.startsWith("GET /first "))
-            return FloodServer::Answer{"HTTP/1.1 200 OK\r\nContent-Length: 3, " + QByteArray::number(3 + planted.size())
-                                       + "\r\n\r\nabc" + planted};
-        return FloodServer::Answer{response("200 OK", "real")};
-    });
+    const QByteArray other = QByteArray::number(3 + planted.size());
+    const QByteArray heads[] = {
+        "Content-Length: 3, " + other,
+        "Content-Length: " + other + "\r\nHTTP/x: y\r\nContent-Length: 3",
+        "Content-Length: 3\r\n " + other,
+    };
+    for (const QByteArray &head : heads) {
+        SCOPED_TRACE(head.toStdString());
+        const auto answer = [&](const QByteArray &request) {
+            if (request.contains("/first "))
+                return "HTTP/1.1 200 OK\r\n" + head + "\r\n\r\nabc" + planted;
+            return response("200 OK", "real");
+        };
+        FloodServer server([&](const QByteArray &request) { return FloodServer::Answer{answer(request)}; });
+        EXPECT_EQ(get(QUrl(server.url("/first"))), std::nullopt);
+        EXPECT_EQ(get(QUrl(server.url("/second"))), "real"_ba);
 
-    EXPECT_EQ(get(QUrl(server.url("/first"))), std::nullopt);
-    EXPECT_EQ(get(QUrl(server.url("/second"))), "real"_ba);
+        // Through a proxy, the next answer on the connection may be one for another site; and through its tunnel,
+        // the site's head comes after the proxy's own.
+        ProxyServer proxy(answer);
+        const UsingProxy named(proxy.address());
+        EXPECT_EQ(get(QUrl("http://one.example.test/first")), std::nullopt);
+        EXPECT_EQ(get(QUrl("http://other.example.test/second")), "real"_ba);
+        FloodServer secure([&](const QByteArray &request) { return FloodServer::Answer{answer(request)}; },
+                           selfSignedFor127001());
+        EXPECT_EQ(get(QUrl(secure.url("/first"))), std::nullopt);
+        EXPECT_EQ(get(QUrl(secure.url("/second"))), "real"_ba);
+        EXPECT_TRUE(proxy.heads().last().startsWith("CONNECT "));
+    }
 }
 
 TEST_F(NetworkHttpTest, AnAnswerInOneByteChunksHoldsLittleMoreThanItsBound)
@@ -251,20 +296,26 @@ TEST_F(NetworkHttpTest, DecodesWhatTheServerCompressesAndReadsEveryLawfulFraming
 {
     const QByteArray text = "Привет, мир! "_ba.repeated(100);
     const QByteArray coded = gzipped(text);
+    const QByteArray length = "Content-Length: " + QByteArray::number(text.size()) + "\r\n";
     const struct {
         const char *name;
         QByteArray answer;
     } cases[] = {
         {"compressed", compressedResponse(text)},
         {"a transfer coding before chunks, on two lines",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n"
-             + QByteArray::number(coded.size(), 16) + "\r\n" + coded + "\r\n0\r\n\r\n"},
-        {"a folded field", "HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\nContent-Length: "
-                               + QByteArray::number(text.size()) + "\r\n\r\n" + text},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(coded)
+             + "0\r\n\r\n"},
+        {"a folded field", "HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\n" + length + "\r\n" + text},
         {"one length stated twice in a list, and again on a line of its own",
          "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(text.size()) + " , "
-             + QByteArray::number(text.size()) + "\r\nContent-Length: " + QByteArray::number(text.size()) + "\r\n\r\n"
-             + text},
+             + QByteArray::number(text.size()) + "\r\n" + length + "\r\n" + text},
+        {"interim answers, one of them with a length of its own",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nContent-Length: 0\r\nLink: </a>\r\n\r\n"
+         "HTTP/1.1 200 OK\r\n"
+             + length + "\r\n" + text},
+        {"a field named like a status line", "HTTP/1.1 200 OK\r\nHTTP/x: y\r\n" + length + "\r\n" + text},
+        {"a trailer named like a status line",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(text) + "0\r\nHTTP/x: y\r\n\r\n"},
     };
     for (const auto &each : cases) {
         QTcpServer server;
