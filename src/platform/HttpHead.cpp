@@ -126,9 +126,8 @@ bool HttpHead::readField(QByteArrayView line)
         return refuse(u"A field that frames the answer has spaces around its name"_s);
     m_afterFraming = true;
     const QByteArrayView value = trimmed(line.sliced(colon + 1));
-    const bool taken = framing == Framing::Length            ? readLength(value)
-                       : framing == Framing::TransferCodings ? readCodings(value)
-                                                             : true;
+    const bool taken =
+        framing == Framing::Length ? readLength(value) : readCodings(value, framing == Framing::TransferCodings);
     if (!taken)
         return false;
     if (m_contentLength && m_transferCoded)
@@ -155,16 +154,27 @@ bool HttpHead::readLength(QByteArrayView value)
     return true;
 }
 
-bool HttpHead::readCodings(QByteArrayView value)
+bool HttpHead::readCodings(QByteArrayView value, bool transfer)
 {
-    m_transferCoded = true;
+    m_transferCoded = m_transferCoded || transfer;
     for (const QByteArrayView each : QByteArray::fromRawData(value.data(), value.size()).split(',')) {
         const QByteArray coding = codingName(each);
         if (coding.isEmpty())
             continue;
-        if (isChunked())
-            return refuse(u"The answer's chunks are not its last transfer coding"_s);
-        m_transferCodings.append(coding);
+        if (transfer) {
+            if (isChunked())
+                return refuse(u"The answer's chunks are not its last transfer coding"_s);
+            m_transferCodings.append(coding);
+            if (coding == "chunked")
+                continue;
+        }
+        if (coding == "identity")
+            continue;
+        // Each would be one more decoder, however small what it yields, and one is all that any answer needs.
+        if (++m_decodings > 1)
+            return refuse(u"The answer is coded more than once"_s);
+        if (coding != "gzip" && coding != "x-gzip" && coding != "deflate")
+            return refuse(u"The answer's coding is not one that the client takes"_s);
     }
     return true;
 }

@@ -10,13 +10,19 @@
 /// that the last of them states. It refuses every head whose body two readers could take differently, since that is
 /// how one answer's tail becomes the next answer on a kept connection: a length that is not one run of digits, two
 /// different lengths, a length beside a transfer coding, chunks that are not the last coding, and a framing field that
-/// is folded onto the next line or has spaces around its name.
+/// is folded onto the next line or has spaces around its name. And it refuses a body coded more than once, or in a
+/// coding that the client does not ask for, before a byte of it is decoded.
 ///
 /// As libcurl reads them, only the first line of a head opens an answer, and a head is followed by another only when
 /// its answer is an interim one; whatever comes after the last head is the body and then its trailers.
 class HttpHead
 {
 public:
+    /// The codings that the client asks for and takes, one at most, whose decoders hold a few tens of kilobytes
+    /// whatever the answer says. Those of brotli and zstd hold a window that the answer declares, of up to 16 MiB and
+    /// 128 MiB, which libcurl gives no way to bound.
+    static constexpr char acceptedCodings[] = "gzip, deflate";
+
     /// Whether the next line is the first of an answer's head.
     bool opensAnswer() const { return m_stage == Stage::Status; }
 
@@ -38,7 +44,7 @@ private:
     bool open(QByteArrayView line);
     bool readField(QByteArrayView line);
     bool readLength(QByteArrayView value);
-    bool readCodings(QByteArrayView value);
+    bool readCodings(QByteArrayView value, bool transfer);
     bool refuse(const QString &reason);
 
     Stage m_stage = Stage::Status;
@@ -47,6 +53,8 @@ private:
     /// The transfer codings in the order applied, lower case.
     QByteArrayList m_transferCodings;
     bool m_transferCoded = false;
+    /// The codings that libcurl would decode, from both fields.
+    int m_decodings = 0;
     /// Whether the field that the next line may fold onto frames the body.
     bool m_afterFraming = false;
     QString m_refusal;

@@ -62,8 +62,8 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_error);
     curl_easy_setopt(m_easy, CURLOPT_USERAGENT, userAgent);
-    // Every coding that libcurl decodes; the body's bound counts what comes out of it.
-    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
+    // The body's bound counts what comes out of the decoder, and the head refuses codings that could hold much more.
+    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, HttpHead::acceptedCodings);
     // The heads handed over are the site's alone, not a proxy's reply to CONNECT before them.
     curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 

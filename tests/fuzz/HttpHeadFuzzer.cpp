@@ -12,7 +12,7 @@ namespace {
 
 /// How libcurl reads the lines that it hands over, from what its documentation and its behaviour say, and written
 /// without a look at `HttpHead`: where each head begins and ends, which one is the answer's own, and what that one says
-/// of the body's length and chunks.
+/// of the body's length, chunks and codings.
 struct CurlReading {
     /// Whether libcurl fails the answer itself, which leaves nothing to compare.
     bool fails = false;
@@ -20,6 +20,8 @@ struct CurlReading {
     bool chunked = false;
     bool transferCoded = false;
     std::optional<qint64> length;
+    /// The codings that it would decode the body from, in either field, less the ones that change nothing.
+    QByteArrayList decodings;
     /// Whether another reader could frame the body otherwise than libcurl, which reads each line on its own and a
     /// field's name up to its colon: a framing field folded onto the next line or with spaces around its name, a length
     /// that is not one number or differs from another, chunks that are not the last coding, or a length beside a
@@ -137,7 +139,15 @@ CurlReading readAsCurl(const QByteArrayList &lines)
                 for (const QByteArray &coding : codingItems(valueAfter(line, "Transfer-Encoding:"))) {
                     // Others take chunks that are not the last coding for no chunks at all.
                     reading.ambiguous = reading.ambiguous || reading.chunked;
-                    reading.chunked = reading.chunked || coding == "chunked";
+                    if (coding == "chunked")
+                        reading.chunked = true;
+                    else if (coding != "identity")
+                        reading.decodings.append(coding);
+                }
+            } else if (startsWithCaseless(line, "Content-Encoding:")) {
+                for (const QByteArray &coding : codingItems(valueAfter(line, "Content-Encoding:"))) {
+                    if (coding != "identity")
+                        reading.decodings.append(coding);
                 }
             }
         }
@@ -173,8 +183,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) // NOLINT(readabili
     return 0;
 }
 
-/// A head that is taken frames its body as libcurl reads it and as no other reader could read it otherwise. The lines
-/// come as libcurl hands them over, each with its line end; lines after the answer's head are its trailers.
+/// A head that is taken frames its body as libcurl reads it and as no other reader could read it otherwise, and codes
+/// it once at most, in a coding that the client takes. The lines come as libcurl hands them over, each with its line
+/// end; lines after the answer's head are its trailers.
 extern "C" int LLVMFuzzerTestOneInput(const quint8 *data, size_t size) // NOLINT(readability-identifier-naming)
 {
     QByteArrayList lines = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\n');
@@ -197,6 +208,9 @@ extern "C" int LLVMFuzzerTestOneInput(const quint8 *data, size_t size) // NOLINT
     if (!curl.chunked && head.contentLength() != length)
         std::abort();
     if (head.runsToTheClose() != (!curl.chunked && !length))
+        std::abort();
+    const QByteArrayList taken = {"gzip", "x-gzip", "deflate"};
+    if (curl.decodings.size() > 1 || (curl.decodings.size() == 1 && !taken.contains(curl.decodings.first())))
         std::abort();
     return 0;
 }

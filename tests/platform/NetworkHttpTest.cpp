@@ -65,6 +65,32 @@ QByteArray compressedResponse(const QByteArray &body)
     return codedResponse("gzip", gzipped(body));
 }
 
+/// The bytes coded in zstd as many times over, each layer one frame that holds what it codes as it is. Each frame
+/// declares the largest window that a decoder takes unless told otherwise, 128 MiB, which the decoder sets aside as it
+/// reads the frame's head.
+QByteArray zstdLayers(int layers, QByteArray bytes)
+{
+    constexpr int windowLog = 27;
+    constexpr int smallestWindowLog = 10;
+    constexpr qsizetype largestBlock = 128 << 10;
+    for (int layer = 0; layer < layers; ++layer) {
+        // Its magic number, then neither a size, a checksum nor a dictionary, and the window.
+        QByteArray frame = "\x28\xb5\x2f\xfd\x00"_ba + char((windowLog - smallestWindowLog) << 3);
+        for (qsizetype offset = 0; offset == 0 || offset < bytes.size(); offset += largestBlock) {
+            const QByteArray block = bytes.mid(offset, largestBlock);
+            // Whether it is the last, its type (raw) and its size.
+            const quint32 header = (offset + largestBlock >= bytes.size() ? 1 : 0) | quint32(block.size()) << 3;
+            const char blockHeader[] = {char(header), char(header >> 8), char(header >> 16)};
+            frame += QByteArray(blockHeader, sizeof blockHeader) + block;
+        }
+        bytes = frame;
+    }
+    return bytes;
+}
+
+/// "the whole body" coded in brotli.
+const QByteArray brotliBody = "\x1b\x0d\x00\xf8\xa5\xd0\xe8\x4a\x90\x49\xaa\x85\x8f\x16\x22\x00"_ba;
+
 QByteArray chunk(const QByteArray &bytes)
 {
     return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
@@ -218,6 +244,13 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
         codedResponse("gzip\r\n , identity", coded),
         "HTTP/1.1 200 OK\r\nContent-Length : 3\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding\t: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        // A body coded twice, in either field, or in a coding that the client does not ask for.
+        codedResponse("gzip, gzip", gzipped(coded)),
+        codedResponse("gzip\r\nContent-Encoding: gzip", gzipped(coded)),
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + chunk(gzipped(coded))
+            + "0\r\n\r\n",
+        codedResponse("zstd", zstdLayers(1, text)),
+        codedResponse("br", brotliBody),
         // Lengths that are not one number, which a reader may take for any of theirs.
         "HTTP/1.1 200 OK\r\nContent-Length: 3, 44\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nContent-Length: 3 44\r\n\r\nabc",
@@ -302,6 +335,9 @@ TEST_F(NetworkHttpTest, DecodesWhatTheServerCompressesAndReadsEveryLawfulFraming
         QByteArray answer;
     } cases[] = {
         {"compressed", compressedResponse(text)},
+        {"compressed under another name, beside no coding at all", codedResponse("identity, x-gzip", coded)},
+        // zlib's own wrapping, without the length that Qt puts before it.
+        {"deflated", codedResponse("deflate", qCompress(text).sliced(4))},
         {"a transfer coding before chunks, on two lines",
          "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(coded)
              + "0\r\n\r\n"},
@@ -321,7 +357,46 @@ TEST_F(NetworkHttpTest, DecodesWhatTheServerCompressesAndReadsEveryLawfulFraming
         QTcpServer server;
         EXPECT_EQ(get(serve(server, each.answer)), text) << each.name;
     }
-    EXPECT_TRUE(received.contains("\r\nAccept-Encoding: "));
+    EXPECT_TRUE(received.contains("\r\nAccept-Encoding: gzip, deflate\r\n"));
+}
+
+TEST_F(NetworkHttpTest, AnAnswerCodedOverAndOverIsRefusedBeforeItIsDecoded)
+{
+    constexpr qint64 bound = qint64{2} << 20;
+    const QByteArray body = "the whole body";
+    const QByteArray fiveTimes = zstdLayers(5, body);
+    const QByteArray once = zstdLayers(1, body);
+    // None of them ends, so that whatever a decoder has set aside is still held while the heap is looked at.
+    const struct {
+        const char *name;
+        QByteArray answer;
+    } cases[] = {
+        {"five content codings", "HTTP/1.1 200 OK\r\nContent-Encoding: zstd, zstd, zstd, zstd, zstd\r\nContent-Length: "
+                                     + QByteArray::number(fiveTimes.size() + 1) + "\r\n\r\n" + fiveTimes},
+        {"five transfer codings before the chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: zstd, zstd, zstd, zstd, zstd, chunked\r\n\r\n" + chunk(fiveTimes)},
+        {"one coding whose window is far larger than the bound",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\nContent-Length: " + QByteArray::number(once.size() + 1)
+             + "\r\n\r\n" + once},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        FloodServer server([&each](const QByteArray &) { return FloodServer::Answer{each.answer}; });
+        std::optional<HttpEngine::Outcome> outcome;
+        QObject requester;
+        heapuse::Peak peak;
+        http.engine().send(clock, {.url = QUrl(server.url("/picture")), .maxBodyBytes = bound, .longest = 1min},
+                           &requester, [&outcome](const HttpEngine::Outcome &ended) { outcome = ended; });
+
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                peak.look();
+                return outcome.has_value();
+            },
+            10s));
+        EXPECT_EQ(outcome.value_or(HttpEngine::Outcome{}).failure, HttpEngine::Outcome::Failure::Other);
+        EXPECT_LT(peak.bytes(), bound) << peak.bytes();
+    }
 }
 
 TEST_F(NetworkHttpTest, ABodyIsBoundAsItIsDecoded)
@@ -534,6 +609,20 @@ TEST_F(NetworkHttpTest, ASiteGetsAFewRequestsAtATimeOverHttp2Too)
         EXPECT_EQ(outcome.value_or(QByteArray()).size(), 2000);
     EXPECT_EQ(front.opened(), requests);
     EXPECT_EQ(front.mostUnderWay(), HttpEngine::maxAnswersFromASite);
+}
+
+TEST_F(NetworkHttpTest, OverHttp2TooAnAnswerIsCodedOnceAtMost)
+{
+    if (!PrivateNetwork::isInside())
+        return PrivateNetwork::rerunCurrentTest();
+    const QByteArray body = "the whole body";
+    const Nginx nginx({{u"once"_s, gzipped(body)}, {u"five"_s, zstdLayers(5, body)}},
+                      "location = /once { add_header Content-Encoding gzip; }\n"
+                      "location = /five { add_header Content-Encoding \"zstd, zstd, zstd, zstd, zstd\"; }");
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+
+    EXPECT_EQ(get(Nginx::url(u"/once"_s)), body);
+    EXPECT_EQ(get(Nginx::url(u"/five"_s)), std::nullopt);
 }
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)
