@@ -440,25 +440,57 @@ TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
     // A body that ends where its connection ends is one whatever its codings.
     const QByteArray body = "the whole body";
     const struct {
-        QByteArray framing;
+        QByteArray head;
         QByteArray body;
-    } cases[] = {{"", body}, {"Transfer-Encoding: identity\r\n", body}, {"Transfer-Encoding: gzip\r\n", gzipped(body)}};
-    for (const auto &[framing, sent] : cases) {
-        SCOPED_TRACE(framing.toStdString());
-        const QByteArray toTheEnd = "HTTP/1.1 200 OK\r\n" + framing + "\r\n" + sent;
-        QSslServer closing;
-        closing.setSslConfiguration(selfSignedFor127001());
-        QUrl url = serve(closing, toTheEnd);
-        url.setScheme("https");
-        EXPECT_EQ(get(url), body);
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\n", body},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\n", body},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n", gzipped(body)},
+        {"HTTP/1.0 200 OK\r\nConnection: keep-alive\r\n", body},
+    };
+    // Through an HTTPS proxy, the site's TLS runs inside the proxy's: one proxy closes its own as the site's ends, and
+    // one keeps it open after the site has closed.
+    ProxyServer ending([](const QByteArray &) { return QByteArray(); }, selfSignedFor127001());
+    ProxyServer outlasting([](const QByteArray &) { return QByteArray(); }, selfSignedFor127001());
+    outlasting.outlastServers();
+    for (const auto &[head, sent] : cases) {
+        SCOPED_TRACE(head.toStdString());
+        const QByteArray toTheEnd = head + "\r\n" + sent;
+        const FloodServer::Responder cut = [&toTheEnd](const QByteArray &) {
+            return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
+        };
+        for (const bool throughAProxy : {false, true}) {
+            SCOPED_TRACE(throughAProxy ? "through an HTTPS proxy" : "straight");
+            std::optional<UsingProxy> named;
+            if (throughAProxy)
+                named.emplace(outlasting.address());
+            QSslServer closing;
+            closing.setSslConfiguration(selfSignedFor127001());
+            QUrl url = serve(closing, toTheEnd);
+            url.setScheme("https");
+            EXPECT_EQ(get(url), body);
 
-        FloodServer cutting(
-            [&](const QByteArray &) {
-                return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
-            },
-            selfSignedFor127001());
-        EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
+            if (throughAProxy)
+                named.emplace(ending.address());
+            FloodServer cutting(cut, selfSignedFor127001());
+            EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
+        }
+
+        // A plain site's answer comes over the HTTPS proxy's TLS, which the proxy may close or cut.
+        QSslServer closingProxy;
+        closingProxy.setSslConfiguration(selfSignedFor127001());
+        serve(closingProxy, toTheEnd);
+        {
+            const UsingProxy named("https://127.0.0.1:" + QByteArray::number(closingProxy.serverPort()));
+            EXPECT_EQ(get(QUrl("http://site.example.test/path")), body) << "through a proxy that closes";
+        }
+        FloodServer cuttingProxy(cut, selfSignedFor127001());
+        const UsingProxy named("https://127.0.0.1:" + QByteArray::number(cuttingProxy.port()));
+        EXPECT_EQ(get(QUrl("http://site.example.test/path")), std::nullopt) << "through a proxy that cuts";
+        EXPECT_TRUE(cuttingProxy.heads().value(0).startsWith("GET http://site.example.test/path HTTP/1.1\r\n"));
     }
+    EXPECT_EQ(outlasting.heads().size(), std::size(cases));
+    EXPECT_EQ(ending.heads().size(), std::size(cases));
 }
 
 TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
