@@ -38,12 +38,6 @@ int openedSocket(void *, curl_socket_t socket, curlsocktype purpose)
     return CURL_SOCKOPT_OK;
 }
 
-CURLcode watchTlsClosure(CURL *, void *context, void *)
-{
-    tlsclosure::watch(static_cast<SSL_CTX *>(context));
-    return CURLE_OK;
-}
-
 bool isNetworkLoss(long error)
 {
     return error == ETIMEDOUT || error == EHOSTUNREACH || error == ENETUNREACH || error == ENETDOWN;
@@ -62,8 +56,10 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_error);
     curl_easy_setopt(m_easy, CURLOPT_USERAGENT, userAgent);
-    // Every coding that libcurl decodes; the body's bound counts what comes out of it.
-    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
+    // The body's bound counts what comes out of the decoder, and the head refuses codings that could hold much more.
+    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, HttpHead::acceptedCodings);
+    // The heads handed over are the site's alone, not a proxy's reply to CONNECT before them.
+    curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
     static const QByteArray languages = "Accept-Language: " + acceptedLanguages();
     m_headers = curl_slist_append(m_headers, languages.constData());
@@ -88,7 +84,6 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, long(request.slowestBytesPerSecond));
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, long(request.slowWindow.count()));
     }
-    curl_easy_setopt(m_easy, CURLOPT_SSL_CTX_FUNCTION, &watchTlsClosure);
     if (!alsoTrusted.isEmpty()) {
         curl_blob certificates{const_cast<char *>(alsoTrusted.constData()), size_t(alsoTrusted.size()), CURL_BLOB_COPY};
         curl_easy_setopt(m_easy, CURLOPT_CAINFO_BLOB, &certificates);
@@ -121,6 +116,8 @@ void HttpTransfer::setProxy(const QUrl &url, const QByteArray &alsoTrusted)
         break;
     }
     const QUrl &proxy = decision.proxy();
+    // A plain answer through such a proxy comes over the proxy's TLS, which may be cut as the site's may.
+    m_overTls = m_overTls || proxy.scheme() == "https"_L1;
     curl_easy_setopt(m_easy, CURLOPT_PROXY, proxy.toEncoded(QUrl::RemoveUserInfo).constData());
     if (!proxy.userName().isEmpty()) {
         curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, proxy.userName().toUtf8().constData());
@@ -225,28 +222,27 @@ size_t HttpTransfer::takeBody(char *data, size_t size, size_t count, void *trans
 size_t HttpTransfer::takeHeadLine(char *data, size_t size, size_t count, void *transfer)
 {
     auto &self = *static_cast<HttpTransfer *>(transfer);
-    self.noteTlsConnection();
     self.m_headBytes += qint64(size * count);
     if (self.m_headBytes > maxHeadBytes) {
         self.refuse(u"The answer's head is too long"_s);
         return 0;
     }
-    const QByteArrayView line(data, qsizetype(size * count));
-    if (HttpHead::opensAnswer(line)) {
-        self.m_blocks.clear();
-        self.m_bodyBytes = 0;
-    }
-    if (!self.m_head.read(line)) {
+    const bool opensAnswer = self.m_head.opensAnswer();
+    if (!self.m_head.read(QByteArrayView(data, qsizetype(size * count)))) {
         self.refuse(self.m_head.refusal());
         return 0;
     }
+    if (opensAnswer)
+        self.noteTlsConnection();
     return size * count;
 }
 
 void HttpTransfer::noteTlsConnection()
 {
-    if (!m_overTls || m_tlsClosure)
+    m_tlsClosure.reset();
+    if (!m_overTls)
         return;
+    // The innermost TLS, which is the site's where a proxy carries it and the proxy's where the site speaks plain.
     const curl_tlssessioninfo *tls = nullptr;
     curl_easy_getinfo(m_easy, CURLINFO_TLS_SSL_PTR, &tls);
     if (tls && tls->backend == CURLSSLBACKEND_OPENSSL && tls->internals)

@@ -39,6 +39,7 @@ public:
 private:
     static size_t takeBody(char *data, size_t size, size_t count, void *transfer);
     static size_t takeHeadLine(char *data, size_t size, size_t count, void *transfer);
+    /// Binds the answer that opens to the TLS connection that carries it.
     void noteTlsConnection();
     bool isCutOverTls(int status) const;
     void keep(QByteArrayView bytes);
@@ -52,6 +53,7 @@ private:
     QByteArrayList m_blocks;
     qint64 m_bodyBytes = 0;
     qint64 m_maxBodyBytes = 0;
+    /// Whether the answer comes over TLS, the site's or the proxy's.
     bool m_overTls = false;
     /// Whether the TLS connection that carries the answer has closed with its closing message.
     std::shared_ptr<const bool> m_tlsClosure;

@@ -38,13 +38,9 @@ void noteAlert(const SSL *connection, int where, int alert)
 
 } // namespace
 
-void watch(SSL_CTX *context)
-{
-    SSL_CTX_set_info_callback(context, &noteAlert);
-}
-
 std::shared_ptr<const bool> of(SSL *connection)
 {
+    SSL_set_info_callback(connection, &noteAlert);
     return closureOf(connection);
 }
 

@@ -3,20 +3,163 @@
 
 #include <QByteArrayList>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-/// What libcurl makes of a length field: blanks, then the digits up to the first other character.
-std::optional<qint64> lengthAsCurlReadsIt(QByteArrayView value)
+/// How libcurl reads the lines that it hands over, from what its documentation and its behaviour say, and written
+/// without a look at `HttpHead`: where each head begins and ends, which one is the answer's own, and what that one says
+/// of the body's length, chunks and codings.
+struct CurlReading {
+    /// Whether libcurl fails the answer itself, which leaves nothing to compare.
+    bool fails = false;
+    int status = 0;
+    bool chunked = false;
+    bool transferCoded = false;
+    std::optional<qint64> length;
+    /// The codings that it would decode the body from, in either field, less the ones that change nothing.
+    QByteArrayList decodings;
+    /// Whether another reader could frame the body otherwise than libcurl, which reads each line on its own and a
+    /// field's name up to its colon: a framing field folded onto the next line or with spaces around its name, a length
+    /// that is not one number or differs from another, chunks that are not the last coding, or a length beside a
+    /// transfer coding.
+    bool ambiguous = false;
+};
+
+bool startsWithCaseless(const QByteArray &line, const char *prefix)
 {
-    while (!value.isEmpty() && (value.front() == ' ' || value.front() == '\t'))
-        value = value.sliced(1);
-    qsizetype digits = 0;
-    while (digits < value.size() && value[digits] >= '0' && value[digits] <= '9')
-        ++digits;
-    return digits > 0 && digits <= 18 ? std::optional(value.first(digits).toLongLong()) : std::nullopt;
+    return line.toLower().startsWith(QByteArray(prefix).toLower());
+}
+
+QByteArray valueAfter(const QByteArray &line, const char *prefix)
+{
+    return line.sliced(qsizetype(std::strlen(prefix)));
+}
+
+/// The items of a coding list: blanks and commas before each are skipped, and spaces after it.
+QByteArrayList codingItems(const QByteArray &value)
+{
+    QByteArrayList items;
+    for (QByteArray item : value.split(',')) {
+        item = item.trimmed().toLower();
+        if (!item.isEmpty())
+            items.append(item);
+    }
+    return items;
+}
+
+/// A status line is "HTTP/", a version, one space and the three digits of its status.
+std::optional<int> statusIn(const QByteArray &line)
+{
+    const QByteArrayList words = line.trimmed().split(' ');
+    const QByteArray version = words.value(0);
+    const QByteArray code = words.value(1);
+    const bool known = version == "HTTP/1.0" || version == "HTTP/1.1" || version == "HTTP/2";
+    if (!known || !line.startsWith(version + ' ') || code.size() != 3 || code.at(0) == '0')
+        return std::nullopt;
+    bool isNumber = false;
+    const int status = code.toInt(&isNumber);
+    return isNumber ? std::optional(status) : std::nullopt;
+}
+
+bool isFraming(const QByteArray &name)
+{
+    const QByteArray lower = name.trimmed().toLower();
+    return lower == "content-length" || lower == "transfer-encoding" || lower == "content-encoding";
+}
+
+/// The length that libcurl reads: blanks, a sign, and the digits up to the first other character. It fails a value that
+/// begins otherwise, and one too large for the file size that the client allows.
+std::optional<qint64> lengthAsCurlReadsIt(const QByteArray &value)
+{
+    QByteArray digits = value;
+    while (digits.startsWith(' ') || digits.startsWith('\t'))
+        digits.remove(0, 1);
+    if (digits.startsWith('+'))
+        digits.remove(0, 1);
+    qsizetype count = 0;
+    while (count < digits.size() && std::isdigit(static_cast<unsigned char>(digits.at(count))))
+        ++count;
+    if (count == 0 || count > 18)
+        return std::nullopt;
+    return digits.left(count).toLongLong();
+}
+
+/// Whether every reader takes the value for this one length: a list of it, once or more, and nothing else.
+bool statesOnly(const QByteArray &value, qint64 length)
+{
+    for (const QByteArray &item : value.split(',')) {
+        const QByteArray digits = item.trimmed();
+        const bool isDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        });
+        if (!isDigits || digits.toLongLong() != length)
+            return false;
+    }
+    return true;
+}
+
+CurlReading readAsCurl(const QByteArrayList &lines)
+{
+    CurlReading reading;
+    qsizetype at = 0;
+    // Each head: its status line, its fields up to a line that begins with a line end, and another head after it
+    // while its status is interim, other than 101's, after which the body follows at once.
+    for (;;) {
+        if (at >= lines.size())
+            return {.fails = true};
+        const std::optional<int> status = statusIn(lines[at]);
+        if (!status)
+            return {.fails = true};
+        reading = {.status = *status};
+        bool afterFraming = false;
+        for (++at; at < lines.size() && !lines[at].startsWith('\r') && !lines[at].startsWith('\n'); ++at) {
+            const QByteArray &line = lines[at];
+            if (line.startsWith(' ') || line.startsWith('\t')) {
+                reading.ambiguous = reading.ambiguous || afterFraming;
+                continue;
+            }
+            const qsizetype colon = line.indexOf(':');
+            afterFraming = colon > 0 && isFraming(line.first(colon));
+            if (afterFraming && line.first(colon).trimmed().size() != colon)
+                reading.ambiguous = true;
+            if (startsWithCaseless(line, "Content-Length:")) {
+                const QByteArray value = valueAfter(line, "Content-Length:").trimmed();
+                const std::optional<qint64> length = lengthAsCurlReadsIt(value);
+                if (!length)
+                    return {.fails = true};
+                reading.ambiguous =
+                    reading.ambiguous || !statesOnly(value, *length) || (reading.length && *reading.length != *length);
+                reading.length = length;
+            } else if (startsWithCaseless(line, "Transfer-Encoding:")) {
+                reading.transferCoded = true;
+                for (const QByteArray &coding : codingItems(valueAfter(line, "Transfer-Encoding:"))) {
+                    // Others take chunks that are not the last coding for no chunks at all.
+                    reading.ambiguous = reading.ambiguous || reading.chunked;
+                    if (coding == "chunked")
+                        reading.chunked = true;
+                    else if (coding != "identity")
+                        reading.decodings.append(coding);
+                }
+            } else if (startsWithCaseless(line, "Content-Encoding:")) {
+                for (const QByteArray &coding : codingItems(valueAfter(line, "Content-Encoding:"))) {
+                    if (coding != "identity")
+                        reading.decodings.append(coding);
+                }
+            }
+        }
+        if (at >= lines.size())
+            return {.fails = true};
+        ++at;
+        // libcurl lets a transfer coding overrule a length, which others may not.
+        reading.ambiguous = reading.ambiguous || (reading.transferCoded && reading.length);
+        const bool interim = *status >= 100 && *status < 200 && *status != 101;
+        if (!interim)
+            return reading;
+    }
 }
 
 std::vector<QByteArray> seeds()
@@ -26,6 +169,9 @@ std::vector<QByteArray> seeds()
         "HTTP/1.1 200 OK\r\nContent-Length: 3, 3\r\nContent-Length: 3\r\n\r\n",
         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n",
         "HTTP/1.0 200 OK\r\nTransfer-Encoding: identity\r\nX-Note: one\r\n two\r\n\r\n",
+        "HTTP/2 200 \r\nContent-Encoding: identity, deflate\r\ncontent-length: 5\r\n\r\n",
+        "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\nHTTP/1.1 200 OK\r\nHTTP/x: y\r\nContent-Length: 9\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n",
     };
 }
 
@@ -37,46 +183,34 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) // NOLINT(readabili
     return 0;
 }
 
-/// A head that is taken must frame its body as libcurl reads it: every length field states the length taken, no
-/// length stands beside a transfer coding, and chunks are taken exactly when the codings end with them.
+/// A head that is taken frames its body as libcurl reads it and as no other reader could read it otherwise, and codes
+/// it once at most, in a coding that the client takes. The lines come as libcurl hands them over, each with its line
+/// end; lines after the answer's head are its trailers.
 extern "C" int LLVMFuzzerTestOneInput(const quint8 *data, size_t size) // NOLINT(readability-identifier-naming)
 {
-    const QByteArrayList lines = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\n');
+    QByteArrayList lines = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\n');
+    for (qsizetype each = 0; each + 1 < lines.size(); ++each)
+        lines[each] += '\n';
+    if (lines.last().isEmpty())
+        lines.removeLast();
     HttpHead head;
-    qsizetype opened = 0;
-    for (qsizetype each = 0; each < lines.size(); ++each) {
-        if (!head.read(lines[each]))
+    for (const QByteArray &line : lines) {
+        if (!head.read(line))
             return 0;
-        if (HttpHead::opensAnswer(lines[each]))
-            opened = each + 1;
     }
-    bool coded = false;
-    QByteArray lastCoding;
-    for (const QByteArray &line : lines.sliced(opened)) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0 || line.startsWith(' ') || line.startsWith('\t'))
-            continue;
-        const QByteArray name = line.first(colon).toLower();
-        const QByteArray value = line.sliced(colon + 1);
-        if (name == "content-length" && lengthAsCurlReadsIt(value) != head.contentLength())
-            std::abort();
-        if (name == "transfer-encoding") {
-            coded = true;
-            // libcurl's reading: blanks and commas before a name, and the name up to a comma, less the space after it.
-            for (const QByteArray &item : value.split(',')) {
-                QByteArray name = item;
-                while (name.startsWith(' ') || name.startsWith('\t'))
-                    name.remove(0, 1);
-                while (!name.isEmpty() && std::isspace(static_cast<unsigned char>(name.back())))
-                    name.chop(1);
-                if (!name.isEmpty())
-                    lastCoding = name.toLower();
-            }
-        }
-    }
-    if ((coded && head.contentLength()) || head.isChunked() != (lastCoding == "chunked"))
+    const CurlReading curl = readAsCurl(lines);
+    if (curl.fails || head.opensAnswer())
+        return 0;
+    if (curl.ambiguous || head.status() != curl.status || head.isChunked() != curl.chunked)
         std::abort();
-    if (head.runsToTheClose() != (!head.contentLength() && !head.isChunked()))
+    // Without chunks, a transfer coding leaves the body to the close, whatever length is stated.
+    const std::optional<qint64> length = curl.chunked || curl.transferCoded ? std::nullopt : curl.length;
+    if (!curl.chunked && head.contentLength() != length)
+        std::abort();
+    if (head.runsToTheClose() != (!curl.chunked && !length))
+        std::abort();
+    const QByteArrayList taken = {"gzip", "x-gzip", "deflate"};
+    if (curl.decodings.size() > 1 || (curl.decodings.size() == 1 && !taken.contains(curl.decodings.first())))
         std::abort();
     return 0;
 }

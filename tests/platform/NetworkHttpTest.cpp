@@ -4,6 +4,7 @@
 #include "rtmp/PrivateNetwork.h"
 #include "support/FloodServer.h"
 #include "support/HeapUse.h"
+#include "support/Http2Front.h"
 #include "support/ProxyServer.h"
 #include "support/SelfSigned.h"
 #include "support/Testing.h"
@@ -52,12 +53,106 @@ QByteArray gzipped(const QByteArray &bytes)
     return gzip.readAllStandardOutput();
 }
 
+/// An answer of a body in the codings that it names.
+QByteArray codedResponse(const QByteArray &codings, const QByteArray &coded)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: " + codings + "\r\nContent-Length: " + QByteArray::number(coded.size())
+           + "\r\n\r\n" + coded;
+}
+
 QByteArray compressedResponse(const QByteArray &body)
 {
-    const QByteArray compressed = gzipped(body);
-    return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + QByteArray::number(compressed.size())
-           + "\r\n\r\n" + compressed;
+    return codedResponse("gzip", gzipped(body));
 }
+
+/// The bytes coded in zstd as many times over, each layer one frame that holds what it codes as it is. Each frame
+/// declares the largest window that a decoder takes unless told otherwise, 128 MiB, which the decoder sets aside as it
+/// reads the frame's head.
+QByteArray zstdLayers(int layers, QByteArray bytes)
+{
+    constexpr int windowLog = 27;
+    constexpr int smallestWindowLog = 10;
+    constexpr qsizetype largestBlock = 128 << 10;
+    for (int layer = 0; layer < layers; ++layer) {
+        // Its magic number, then neither a size, a checksum nor a dictionary, and the window.
+        QByteArray frame = "\x28\xb5\x2f\xfd\x00"_ba + char((windowLog - smallestWindowLog) << 3);
+        for (qsizetype offset = 0; offset == 0 || offset < bytes.size(); offset += largestBlock) {
+            const QByteArray block = bytes.mid(offset, largestBlock);
+            // Whether it is the last, its type (raw) and its size.
+            const quint32 header = (offset + largestBlock >= bytes.size() ? 1 : 0) | quint32(block.size()) << 3;
+            const char blockHeader[] = {char(header), char(header >> 8), char(header >> 16)};
+            frame += QByteArray(blockHeader, sizeof blockHeader) + block;
+        }
+        bytes = frame;
+    }
+    return bytes;
+}
+
+/// "the whole body" coded in brotli.
+const QByteArray brotliBody = "\x1b\x0d\x00\xf8\xa5\xd0\xe8\x4a\x90\x49\xaa\x85\x8f\x16\x22\x00"_ba;
+
+QByteArray chunk(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+/// nginx speaking HTTP/2 from a folder of its own, on the fixed ports of a network of the test's own: over TLS, and in
+/// the clear for a front of the test's own. Its answers come at a kilobyte a second after the first kilobyte.
+class Nginx
+{
+public:
+    static constexpr quint16 tlsPort = 8443;
+    static constexpr quint16 clearPort = 8080;
+
+    /// Serves the files, and their locations as given, such as `location = /a { add_header X y; }`.
+    explicit Nginx(const QList<std::pair<QString, QByteArray>> &files, const QByteArray &locations = {})
+    {
+        write(u"server.pem"_s,
+              selfSignedFor127001().localCertificate().toPem() + selfSignedFor127001().privateKey().toPem());
+        for (const auto &[name, bytes] : files)
+            write(name, bytes);
+        write(u"nginx.conf"_s, R"(daemon off;
+master_process off;
+pid nginx.pid;
+user root root;
+error_log stderr crit;
+events {}
+http {
+    access_log off;
+    client_body_temp_path .;
+    default_type application/octet-stream;
+    root .;
+    limit_rate 1k;
+    server {
+        listen 127.0.0.1:8443 ssl http2;
+        ssl_certificate server.pem;
+        ssl_certificate_key server.pem;
+        )" + locations + R"(
+    }
+    server {
+        listen 127.0.0.1:8080 http2;
+    }
+})");
+        m_program.emplace("nginx", QStringList{"-p", m_folder.path(), "-c", "nginx.conf"});
+        EXPECT_TRUE(waitUntil([] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, tlsPort);
+            return probe.waitForConnected(100);
+        }));
+    }
+
+    static QUrl url(const QString &path) { return QUrl(u"https://127.0.0.1:%1%2"_s.arg(tlsPort).arg(path)); }
+
+private:
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+
+    const QTemporaryDir m_folder;
+    std::optional<Program> m_program;
+};
 
 class NetworkHttpTest : public testing::Test
 {
@@ -124,6 +219,8 @@ TEST_F(NetworkHttpTest, PostsAnEncodedForm)
 
 TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
 {
+    const QByteArray text = "the whole body";
+    const QByteArray coded = gzipped(text);
     const QByteArray answers[] = {
         response("404 Not Found", "page"),
         response("200 OK", "cut short").chopped(3),
@@ -136,6 +233,24 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0x3\r\nabc\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n 3 \r\nabc\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, gzip\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        // A line that only looks like a status line, which libcurl reads as a field like any other.
+        "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nHTTP/x: y\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 51\r\nHTTP/x: y\r\nContent-Length: 3\r\n\r\nabc",
+        // A status line that libcurl reads as a final answer's and others as an interim one's.
+        "http/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc",
+        // Framing fields that libcurl reads on their first line or not at all, and others otherwise.
+        "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n 44\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\t, identity\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        codedResponse("gzip\r\n , identity", coded),
+        "HTTP/1.1 200 OK\r\nContent-Length : 3\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding\t: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+        // A body coded twice, in either field, or in a coding that the client does not ask for.
+        codedResponse("gzip, gzip", gzipped(coded)),
+        codedResponse("gzip\r\nContent-Encoding: gzip", gzipped(coded)),
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + chunk(gzipped(coded))
+            + "0\r\n\r\n",
+        codedResponse("zstd", zstdLayers(1, text)),
+        codedResponse("br", brotliBody),
         // Lengths that are not one number, which a reader may take for any of theirs.
         "HTTP/1.1 200 OK\r\nContent-Length: 3, 44\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nContent-Length: 3 44\r\n\r\nabc",
@@ -147,22 +262,44 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
     };
     for (const QByteArray &answer : answers) {
         QTcpServer server;
-        EXPECT_FALSE(get(serve(server, answer))) << answer.left(40).toStdString();
+        EXPECT_FALSE(get(serve(server, answer))) << answer.left(80).toStdString();
     }
 }
 
 TEST_F(NetworkHttpTest, NoAnswerSpeaksForTheNextOnItsConnection)
 {
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    // Heads whose body is three bytes to libcurl, and the planted answer too to a reader that takes their other length.
     const QByteArray planted = response("200 OK", "planted");
-    FloodServer server([&planted](const QByteArray &head) {
-        if (head.startsWith("GET /first "))
-            return FloodServer::Answer{"HTTP/1.1 200 OK\r\nContent-Length: 3, " + QByteArray::number(3 + planted.size())
-                                       + "\r\n\r\nabc" + planted};
-        return FloodServer::Answer{response("200 OK", "real")};
-    });
+    const QByteArray other = QByteArray::number(3 + planted.size());
+    const QByteArray heads[] = {
+        "Content-Length: 3, " + other,
+        "Content-Length: " + other + "\r\nHTTP/x: y\r\nContent-Length: 3",
+        "Content-Length: 3\r\n " + other,
+    };
+    for (const QByteArray &head : heads) {
+        SCOPED_TRACE(head.toStdString());
+        const auto answer = [&](const QByteArray &request) {
+            if (request.contains("/first "))
+                return "HTTP/1.1 200 OK\r\n" + head + "\r\n\r\nabc" + planted;
+            return response("200 OK", "real");
+        };
+        FloodServer server([&](const QByteArray &request) { return FloodServer::Answer{answer(request)}; });
+        EXPECT_EQ(get(QUrl(server.url("/first"))), std::nullopt);
+        EXPECT_EQ(get(QUrl(server.url("/second"))), "real"_ba);
 
-    EXPECT_EQ(get(QUrl(server.url("/first"))), std::nullopt);
-    EXPECT_EQ(get(QUrl(server.url("/second"))), "real"_ba);
+        // Through a proxy, the next answer on the connection may be one for another site; and through its tunnel,
+        // the site's head comes after the proxy's own.
+        ProxyServer proxy(answer);
+        const UsingProxy named(proxy.address());
+        EXPECT_EQ(get(QUrl("http://one.example.test/first")), std::nullopt);
+        EXPECT_EQ(get(QUrl("http://other.example.test/second")), "real"_ba);
+        FloodServer secure([&](const QByteArray &request) { return FloodServer::Answer{answer(request)}; },
+                           selfSignedFor127001());
+        EXPECT_EQ(get(QUrl(secure.url("/first"))), std::nullopt);
+        EXPECT_EQ(get(QUrl(secure.url("/second"))), "real"_ba);
+        EXPECT_TRUE(proxy.heads().last().startsWith("CONNECT "));
+    }
 }
 
 TEST_F(NetworkHttpTest, AnAnswerInOneByteChunksHoldsLittleMoreThanItsBound)
@@ -192,26 +329,74 @@ TEST_F(NetworkHttpTest, DecodesWhatTheServerCompressesAndReadsEveryLawfulFraming
 {
     const QByteArray text = "Привет, мир! "_ba.repeated(100);
     const QByteArray coded = gzipped(text);
+    const QByteArray length = "Content-Length: " + QByteArray::number(text.size()) + "\r\n";
     const struct {
         const char *name;
         QByteArray answer;
     } cases[] = {
         {"compressed", compressedResponse(text)},
+        {"compressed under another name, beside no coding at all", codedResponse("identity, x-gzip", coded)},
+        // zlib's own wrapping, without the length that Qt puts before it.
+        {"deflated", codedResponse("deflate", qCompress(text).sliced(4))},
         {"a transfer coding before chunks, on two lines",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n"
-             + QByteArray::number(coded.size(), 16) + "\r\n" + coded + "\r\n0\r\n\r\n"},
-        {"a folded field", "HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\nContent-Length: "
-                               + QByteArray::number(text.size()) + "\r\n\r\n" + text},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(coded)
+             + "0\r\n\r\n"},
+        {"a folded field", "HTTP/1.1 200 OK\r\nX-Note: one\r\n two\r\n" + length + "\r\n" + text},
         {"one length stated twice in a list, and again on a line of its own",
          "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(text.size()) + " , "
-             + QByteArray::number(text.size()) + "\r\nContent-Length: " + QByteArray::number(text.size()) + "\r\n\r\n"
-             + text},
+             + QByteArray::number(text.size()) + "\r\n" + length + "\r\n" + text},
+        {"interim answers, one of them with a length of its own",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nContent-Length: 0\r\nLink: </a>\r\n\r\n"
+         "HTTP/1.1 200 OK\r\n"
+             + length + "\r\n" + text},
+        {"a field named like a status line", "HTTP/1.1 200 OK\r\nHTTP/x: y\r\n" + length + "\r\n" + text},
+        {"a trailer named like a status line",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(text) + "0\r\nHTTP/x: y\r\n\r\n"},
     };
     for (const auto &each : cases) {
         QTcpServer server;
         EXPECT_EQ(get(serve(server, each.answer)), text) << each.name;
     }
-    EXPECT_TRUE(received.contains("\r\nAccept-Encoding: "));
+    EXPECT_TRUE(received.contains("\r\nAccept-Encoding: gzip, deflate\r\n"));
+}
+
+TEST_F(NetworkHttpTest, AnAnswerCodedOverAndOverIsRefusedBeforeItIsDecoded)
+{
+    constexpr qint64 bound = qint64{2} << 20;
+    const QByteArray body = "the whole body";
+    const QByteArray fiveTimes = zstdLayers(5, body);
+    const QByteArray once = zstdLayers(1, body);
+    // None of them ends, so that whatever a decoder has set aside is still held while the heap is looked at.
+    const struct {
+        const char *name;
+        QByteArray answer;
+    } cases[] = {
+        {"five content codings", "HTTP/1.1 200 OK\r\nContent-Encoding: zstd, zstd, zstd, zstd, zstd\r\nContent-Length: "
+                                     + QByteArray::number(fiveTimes.size() + 1) + "\r\n\r\n" + fiveTimes},
+        {"five transfer codings before the chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: zstd, zstd, zstd, zstd, zstd, chunked\r\n\r\n" + chunk(fiveTimes)},
+        {"one coding whose window is far larger than the bound",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\nContent-Length: " + QByteArray::number(once.size() + 1)
+             + "\r\n\r\n" + once},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        FloodServer server([&each](const QByteArray &) { return FloodServer::Answer{each.answer}; });
+        std::optional<HttpEngine::Outcome> outcome;
+        QObject requester;
+        heapuse::Peak peak;
+        http.engine().send(clock, {.url = QUrl(server.url("/picture")), .maxBodyBytes = bound, .longest = 1min},
+                           &requester, [&outcome](const HttpEngine::Outcome &ended) { outcome = ended; });
+
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                peak.look();
+                return outcome.has_value();
+            },
+            10s));
+        EXPECT_EQ(outcome.value_or(HttpEngine::Outcome{}).failure, HttpEngine::Outcome::Failure::Other);
+        EXPECT_LT(peak.bytes(), bound) << peak.bytes();
+    }
 }
 
 TEST_F(NetworkHttpTest, ABodyIsBoundAsItIsDecoded)
@@ -255,25 +440,57 @@ TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
     // A body that ends where its connection ends is one whatever its codings.
     const QByteArray body = "the whole body";
     const struct {
-        QByteArray framing;
+        QByteArray head;
         QByteArray body;
-    } cases[] = {{"", body}, {"Transfer-Encoding: identity\r\n", body}, {"Transfer-Encoding: gzip\r\n", gzipped(body)}};
-    for (const auto &[framing, sent] : cases) {
-        SCOPED_TRACE(framing.toStdString());
-        const QByteArray toTheEnd = "HTTP/1.1 200 OK\r\n" + framing + "\r\n" + sent;
-        QSslServer closing;
-        closing.setSslConfiguration(selfSignedFor127001());
-        QUrl url = serve(closing, toTheEnd);
-        url.setScheme("https");
-        EXPECT_EQ(get(url), body);
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\n", body},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\n", body},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n", gzipped(body)},
+        {"HTTP/1.0 200 OK\r\nConnection: keep-alive\r\n", body},
+    };
+    // Through an HTTPS proxy, the site's TLS runs inside the proxy's: one proxy closes its own as the site's ends, and
+    // one keeps it open after the site has closed.
+    ProxyServer ending([](const QByteArray &) { return QByteArray(); }, selfSignedFor127001());
+    ProxyServer outlasting([](const QByteArray &) { return QByteArray(); }, selfSignedFor127001());
+    outlasting.outlastServers();
+    for (const auto &[head, sent] : cases) {
+        SCOPED_TRACE(head.toStdString());
+        const QByteArray toTheEnd = head + "\r\n" + sent;
+        const FloodServer::Responder cut = [&toTheEnd](const QByteArray &) {
+            return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
+        };
+        for (const bool throughAProxy : {false, true}) {
+            SCOPED_TRACE(throughAProxy ? "through an HTTPS proxy" : "straight");
+            std::optional<UsingProxy> named;
+            if (throughAProxy)
+                named.emplace(outlasting.address());
+            QSslServer closing;
+            closing.setSslConfiguration(selfSignedFor127001());
+            QUrl url = serve(closing, toTheEnd);
+            url.setScheme("https");
+            EXPECT_EQ(get(url), body);
 
-        FloodServer cutting(
-            [&](const QByteArray &) {
-                return FloodServer::Answer{toTheEnd, FloodServer::Flow::Cut};
-            },
-            selfSignedFor127001());
-        EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
+            if (throughAProxy)
+                named.emplace(ending.address());
+            FloodServer cutting(cut, selfSignedFor127001());
+            EXPECT_EQ(get(QUrl(cutting.url("/path"))), std::nullopt);
+        }
+
+        // A plain site's answer comes over the HTTPS proxy's TLS, which the proxy may close or cut.
+        QSslServer closingProxy;
+        closingProxy.setSslConfiguration(selfSignedFor127001());
+        serve(closingProxy, toTheEnd);
+        {
+            const UsingProxy named("https://127.0.0.1:" + QByteArray::number(closingProxy.serverPort()));
+            EXPECT_EQ(get(QUrl("http://site.example.test/path")), body) << "through a proxy that closes";
+        }
+        FloodServer cuttingProxy(cut, selfSignedFor127001());
+        const UsingProxy named("https://127.0.0.1:" + QByteArray::number(cuttingProxy.port()));
+        EXPECT_EQ(get(QUrl("http://site.example.test/path")), std::nullopt) << "through a proxy that cuts";
+        EXPECT_TRUE(cuttingProxy.heads().value(0).startsWith("GET http://site.example.test/path HTTP/1.1\r\n"));
     }
+    EXPECT_EQ(outlasting.heads().size(), std::size(cases));
+    EXPECT_EQ(ending.heads().size(), std::size(cases));
 }
 
 TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
@@ -409,70 +626,35 @@ TEST_F(NetworkHttpTest, AServerGetsAFewRequestsAtATimeAndTheOthersWait)
 
 TEST_F(NetworkHttpTest, ASiteGetsAFewRequestsAtATimeOverHttp2Too)
 {
-    // nginx speaks HTTP/2 over TLS, on a port of the test's own network.
     if (!PrivateNetwork::isInside())
         return PrivateNetwork::rerunCurrentTest();
-    const QTemporaryDir folder;
-    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    };
-    write(u"server.pem"_s,
-          selfSignedFor127001().localCertificate().toPem() + selfSignedFor127001().privateKey().toPem());
-    // Each answer takes about two seconds.
-    write(u"picture"_s, QByteArray(2000, 'x'));
-    write(u"nginx.conf"_s, R"(daemon off;
-master_process off;
-pid nginx.pid;
-user root root;
-error_log stderr crit;
-events {}
-http {
-    log_format span '$msec $request_time $server_protocol';
-    access_log access.log span;
-    client_body_temp_path .;
-    server {
-        listen 127.0.0.1:8443 ssl http2;
-        ssl_certificate server.pem;
-        ssl_certificate_key server.pem;
-        root .;
-        limit_rate 1k;
-    }
-})");
-    const Program nginx("nginx", {"-p", folder.path(), "-c", "nginx.conf"});
-    ASSERT_TRUE(waitUntil([] {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, 8443);
-        return probe.waitForConnected(100);
-    }));
+    // Each answer takes about two seconds, and the front counts the streams that the engine has open meanwhile.
+    const Nginx nginx({{u"picture"_s, QByteArray(2000, 'x')}});
+    Http2Front front(Nginx::clearPort);
     const Trusting trusting(http.engine(), selfSignedFor127001());
     constexpr int requests = 20;
     for (int each = 0; each < requests; ++each)
-        http.get(QUrl("https://127.0.0.1:8443/picture"), &context, handler());
+        http.get(QUrl(front.url(u"/picture"_s)), &context, handler());
+
     ASSERT_TRUE(waitUntil([this] { return outcomes.size() == requests; }, 2min));
     for (const Outcome &outcome : outcomes)
         EXPECT_EQ(outcome.value_or(QByteArray()).size(), 2000);
+    EXPECT_EQ(front.opened(), requests);
+    EXPECT_EQ(front.mostUnderWay(), HttpEngine::maxAnswersFromASite);
+}
 
-    // Each answer's span, from which the most that were under way at once.
-    QFile log(folder.filePath(u"access.log"_s));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    std::vector<std::pair<double, int>> edges;
-    for (const QByteArray &line : log.readAll().trimmed().split('\n')) {
-        const QByteArrayList fields = line.split(' ');
-        ASSERT_EQ(fields.size(), 3) << line.toStdString();
-        EXPECT_EQ(fields[2], "HTTP/2.0");
-        const double end = fields[0].toDouble();
-        edges.emplace_back(end - fields[1].toDouble(), +1);
-        // An answer that ends as another begins was not under way beside it.
-        edges.emplace_back(end, -1);
-    }
-    EXPECT_EQ(edges.size(), 2 * requests);
-    std::sort(edges.begin(), edges.end());
-    int underWay = 0;
-    int most = 0;
-    for (const auto &[time, change] : edges)
-        most = std::max(most, underWay += change);
-    EXPECT_EQ(most, HttpEngine::maxAnswersFromASite);
+TEST_F(NetworkHttpTest, OverHttp2TooAnAnswerIsCodedOnceAtMost)
+{
+    if (!PrivateNetwork::isInside())
+        return PrivateNetwork::rerunCurrentTest();
+    const QByteArray body = "the whole body";
+    const Nginx nginx({{u"once"_s, gzipped(body)}, {u"five"_s, zstdLayers(5, body)}},
+                      "location = /once { add_header Content-Encoding gzip; }\n"
+                      "location = /five { add_header Content-Encoding \"zstd, zstd, zstd, zstd, zstd\"; }");
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+
+    EXPECT_EQ(get(Nginx::url(u"/once"_s)), body);
+    EXPECT_EQ(get(Nginx::url(u"/five"_s)), std::nullopt);
 }
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)

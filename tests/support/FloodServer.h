@@ -1,8 +1,8 @@
 #pragma once
 
+#include "support/Listener.h"
 #include "support/Testing.h"
 
-#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -40,11 +40,10 @@ public:
     /// Speaks TLS with a configuration that has a certificate.
     explicit FloodServer(Responder responder, const QSslConfiguration &tls = {})
         : m_responder(std::move(responder))
-        , m_scheme(tls.localCertificate().isNull() ? "http" : "https")
+        , m_scheme(Listener::speaksTls(tls) ? "https" : "http")
+        , m_listener(tls)
     {
-        if (m_scheme == "https")
-            m_listener.setSslConfiguration(tls);
-        EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        EXPECT_TRUE(m_listener.isListening());
         connect(&m_listener, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket *socket = m_listener.nextPendingConnection())
                 adopt(socket);
@@ -149,17 +148,7 @@ private:
 
     Responder m_responder;
     QString m_scheme;
-    /// Without a certificate, it hands over plain connections.
-    struct Listener : QSslServer {
-        void incomingConnection(qintptr descriptor) override
-        {
-            if (!sslConfiguration().localCertificate().isNull())
-                return QSslServer::incomingConnection(descriptor);
-            auto *socket = new QTcpSocket(this);
-            socket->setSocketDescriptor(descriptor);
-            addPendingConnection(socket);
-        }
-    } m_listener;
+    Listener m_listener;
     qint64 m_flooded = 0;
     bool m_cutOff = false;
     QByteArrayList m_heads;

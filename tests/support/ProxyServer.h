@@ -1,31 +1,37 @@
 #pragma once
 
 #include "support/FloodServer.h"
+#include "support/Listener.h"
 #include "support/Splice.h"
 
-#include <QTcpServer>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 
 /// An HTTP proxy on loopback, as the usual ones work: it takes a request for a plain address in absolute form and
 /// answers it itself, as the server would, and carries a CONNECT through to its target, so that TLS runs end to end.
-/// It keeps the head of every request.
+/// It keeps the head of every request. With a certificate, it is an HTTPS proxy, whose client speaks TLS to it.
 class ProxyServer : public QObject
 {
 public:
     /// Takes the head of a request in absolute form.
     using Responder = std::function<QByteArray(const QByteArray &head)>;
 
-    explicit ProxyServer(Responder responder)
+    explicit ProxyServer(Responder responder, const QSslConfiguration &tls = {})
         : m_responder(std::move(responder))
+        , m_scheme(Listener::speaksTls(tls) ? "https" : "http")
+        , m_listener(tls)
     {
-        EXPECT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        EXPECT_TRUE(m_listener.isListening());
         connect(&m_listener, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket *socket = m_listener.nextPendingConnection())
                 adopt(socket);
         });
     }
 
-    QByteArray address() const { return "http://127.0.0.1:" + QByteArray::number(m_listener.serverPort()); }
+    /// From now on, a tunnel stays open to the client after its server has closed, until the client closes it.
+    void outlastServers() { m_outlastsServers = true; }
+
+    QByteArray address() const { return m_scheme + "://127.0.0.1:" + QByteArray::number(m_listener.serverPort()); }
     QByteArrayList heads() const { return m_heads; }
 
 private:
@@ -57,18 +63,21 @@ private:
         QObject::disconnect(client, &QIODevice::readyRead, client, nullptr);
         const QByteArrayList target = head.split(' ').value(1).split(':');
         auto *server = new QTcpSocket(client);
+        server->setProxy(QNetworkProxy::NoProxy);
         connect(server, &QAbstractSocket::connected, client, [client, server, early] {
             client->write("HTTP/1.1 200 Connection established\r\n\r\n");
             server->write(early);
             server->write(client->readAll());
         });
-        splice(client, server);
+        splice(client, server, m_outlastsServers);
         server->connectToHost(QString::fromLatin1(target.value(0)), quint16(target.value(1).toUInt()));
     }
 
     Responder m_responder;
-    QTcpServer m_listener;
+    QByteArray m_scheme;
+    Listener m_listener;
     QByteArrayList m_heads;
+    bool m_outlastsServers = false;
 };
 
 /// Names a proxy for http and https in the environment while it lasts, with or without addresses that bypass it.
