@@ -1,4 +1,5 @@
 #include "ClientFigures.h"
+#include "support/Codings.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -159,4 +160,11 @@ TEST_F(HostileFigures, PicturesThatNeverEndOrDecodeToAGibibyte)
                             bomb, false);
     figureOf(bombs, u"each %1 KiB that decode to 1 GiB"_s.arg(bomb.size() / 1024),
              [&] { return bombs.answered() >= answers; });
+    // Each layer declares a window of 128 MiB, which a decoder would set aside as it reads the layer's head.
+    const QByteArray layers = codings::zstdLayers(5, "a picture");
+    const HostileSite stacked("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Encoding: zstd, zstd, zstd, zstd, "
+                              "zstd\r\nContent-Length: "
+                                  + QByteArray::number(layers.size()) + "\r\n\r\n",
+                              layers, false);
+    figureOf(stacked, u"each coded five times over in zstd"_s, [&] { return stacked.answered() >= answers; });
 }

@@ -2,6 +2,7 @@
 #include "platform/HttpEngine.h"
 #include "platform/ManualClock.h"
 #include "rtmp/PrivateNetwork.h"
+#include "support/Codings.h"
 #include "support/FloodServer.h"
 #include "support/HeapUse.h"
 #include "support/Http2Front.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+using codings::zstdLayers;
 using Outcome = std::optional<QByteArray>;
 
 QByteArray response(const QByteArray &status, const QByteArray &body)
@@ -63,29 +65,6 @@ QByteArray codedResponse(const QByteArray &codings, const QByteArray &coded)
 QByteArray compressedResponse(const QByteArray &body)
 {
     return codedResponse("gzip", gzipped(body));
-}
-
-/// The bytes coded in zstd as many times over, each layer one frame that holds what it codes as it is. Each frame
-/// declares the largest window that a decoder takes unless told otherwise, 128 MiB, which the decoder sets aside as it
-/// reads the frame's head.
-QByteArray zstdLayers(int layers, QByteArray bytes)
-{
-    constexpr int windowLog = 27;
-    constexpr int smallestWindowLog = 10;
-    constexpr qsizetype largestBlock = 128 << 10;
-    for (int layer = 0; layer < layers; ++layer) {
-        // Its magic number, then neither a size, a checksum nor a dictionary, and the window.
-        QByteArray frame = "\x28\xb5\x2f\xfd\x00"_ba + char((windowLog - smallestWindowLog) << 3);
-        for (qsizetype offset = 0; offset == 0 || offset < bytes.size(); offset += largestBlock) {
-            const QByteArray block = bytes.mid(offset, largestBlock);
-            // Whether it is the last, its type (raw) and its size.
-            const quint32 header = (offset + largestBlock >= bytes.size() ? 1 : 0) | quint32(block.size()) << 3;
-            const char blockHeader[] = {char(header), char(header >> 8), char(header >> 16)};
-            frame += QByteArray(blockHeader, sizeof blockHeader) + block;
-        }
-        bytes = frame;
-    }
-    return bytes;
 }
 
 /// "the whole body" coded in brotli.
