@@ -152,19 +152,18 @@ TEST_F(HostileFigures, PicturesThatNeverEndOrDecodeToAGibibyte)
     };
     const HostileSite endless("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nTransfer-Encoding: chunked\r\n\r\n",
                               oneByteChunks(), true);
-    figureOf(endless, u"each an answer in chunks of one byte that never ends, cut off"_s,
-             [&] { return endless.cutOff() >= answers; });
+    figureOf(endless, u"each endless, in chunks of one byte"_s, [&] { return endless.cutOff() >= answers; });
     const QByteArray bomb = gzipBomb(qint64(1) << 30);
     const HostileSite bombs("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Encoding: gzip\r\nContent-Length: "
                                 + QByteArray::number(bomb.size()) + "\r\n\r\n",
                             bomb, false);
-    figureOf(bombs, u"each %1 KiB that decode to 1 GiB"_s.arg(bomb.size() / 1024),
+    figureOf(bombs, u"each %1 KiB of gzip that decode to 1 GiB"_s.arg(bomb.size() / 1024),
              [&] { return bombs.answered() >= answers; });
-    // Each layer declares a window of 128 MiB, which a decoder would set aside as it reads the layer's head.
-    const QByteArray layers = codings::zstdLayers(5, "a picture");
+    const QByteArray layers = codings::zstdLayersThatFillTheirWindows(5, "a picture");
     const HostileSite stacked("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Encoding: zstd, zstd, zstd, zstd, "
                               "zstd\r\nContent-Length: "
                                   + QByteArray::number(layers.size()) + "\r\n\r\n",
                               layers, false);
-    figureOf(stacked, u"each coded five times over in zstd"_s, [&] { return stacked.answered() >= answers; });
+    figureOf(stacked, u"each %1 KiB in five layers of zstd, filling 128 MiB windows"_s.arg(layers.size() / 1024),
+             [&] { return stacked.answered() >= answers; });
 }
