@@ -56,6 +56,15 @@ void WindowDriver::resize(QSize size)
     settle();
 }
 
+void WindowDriver::resizeTwice(QSize first, QSize size)
+{
+    // A window's resizing reaches its items through the platform's queue, where the next frame may come first. The
+    // items see only the size of the content, which is what the window sets as it is resized.
+    m_window.contentItem()->setSize(first);
+    m_window.contentItem()->setSize(size);
+    resize(size);
+}
+
 void WindowDriver::settle()
 {
     // Laying out makes and drops items, which posts further events.
