@@ -128,8 +128,9 @@ TEST_F(RefusedCallTest, APopupThatClosedOnSendingComesBackWhenItsLinkIsLostBefor
     QStringList cameBack;
     for (popuper().hide(); popuper().visible(); popuper().hide()) {
         cameBack.append(shown());
-        if (current<QXPopUpWriteMail>())
+        if (current<QXPopUpWriteMail>()) {
             EXPECT_EQ(window().property(u"input"_s, "text"), u"Привет"_s) << "the letter comes back typed";
+        }
     }
     sent.sort();
     cameBack.sort();
