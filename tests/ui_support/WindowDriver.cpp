@@ -3,8 +3,10 @@
 #include "support/Testing.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -71,6 +73,27 @@ void WindowDriver::settle()
     flushEvents();
     m_window.grabWindow();
     flushEvents();
+}
+
+int WindowDriver::framesWithin(std::chrono::milliseconds time)
+{
+    /// Sees the window's next update request, before the window serves it.
+    struct UpdateWatch : QObject {
+        bool hasCome = false;
+        bool eventFilter(QObject * /*watched*/, QEvent *event) override
+        {
+            hasCome |= event->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } watch;
+    const QSignalSpy drawn(&m_window, &QQuickWindow::frameSwapped);
+    const QDeadlineTimer end(time);
+    std::ignore = waitUntil([&] { return end.hasExpired(); });
+    m_window.installEventFilter(&watch);
+    m_window.requestUpdate();
+    EXPECT_TRUE(waitUntil([&] { return watch.hasCome; }));
+    m_window.removeEventFilter(&watch);
+    return int(drawn.size());
 }
 
 QImage WindowDriver::screenshot()
