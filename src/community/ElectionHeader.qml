@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vorlano.Ui
 
 // The head of an election's popup: its picture and, beside that, the children in a column.
-RowLayout {
+SideBySide {
     id: root
 
     // The name of a built-in picture.

@@ -13,7 +13,7 @@ ColumnLayout {
     Repeater {
         model: root.text.split("\n")
 
-        RowLayout {
+        SideBySide {
             id: rule
 
             required property int index

@@ -4,7 +4,7 @@ import Vorlano
 import Vorlano.Ui
 
 // The head of a popup that does something to a user: a picture, the user's nick if there is one, and an explanation.
-RowLayout {
+SideBySide {
     id: root
 
     // The name of the picture.

@@ -5,8 +5,6 @@
 #include "service/video/Frame.h"
 #include "support/Testing.h"
 
-#include <QDeadlineTimer>
-
 namespace {
 
 /// The mean difference of two pictures' colours, from 0 to 255, looking only at their broad shapes.
@@ -107,16 +105,9 @@ void Person::addsAccountToDevice()
 
 testing::AssertionResult Person::closesWindowAndIsGoneWithin(std::chrono::milliseconds limit)
 {
-    // Now and then, about once in four times, the message never reaches the program: no event of it arrives there.
-    // So it goes again until the program has ended.
-    constexpr std::chrono::milliseconds resendInterval = 250ms;
-    const QDeadlineTimer deadline(limit);
-    do {
-        m_screen.closeWindowOf(m_client.program());
-        const auto wait = std::min(resendInterval, std::chrono::milliseconds(deadline.remainingTime()));
-        if (waitUntil([this] { return !m_client.program().isRunning(); }, wait))
-            return testing::AssertionSuccess();
-    } while (!deadline.hasExpired());
+    m_screen.closeWindowsOf(m_client.program().pid());
+    if (waitUntil([this] { return !m_client.program().isRunning(); }, limit))
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << nick().toStdString() << "'s program is still running " << limit.count()
                                        << " ms after its window was closed";
 }

@@ -11,10 +11,9 @@
 namespace {
 
 constexpr char insideVariable[] = "VORLANO_PRIVATE_NETWORK";
-/// A program that hangs at its end stays for good, and one that ends is gone in a fifth of a second on a quiet machine,
-/// this build's sanitizers and all. The limit only tells the one from the other on a machine that runs many tests at
-/// once, where a sanitized client's end has taken over two seconds.
-constexpr auto closeLimit = 10s;
+/// As a user sees it: a closed window is gone. A client that the close has reached ends in tens of milliseconds, under
+/// the sanitizers too, and one that hangs at its end stays for good.
+constexpr auto closeLimit = 2s;
 /// The system retries a closed socket's last bytes for some minutes.
 constexpr auto socketsGivenUpLimit = 4min;
 constexpr auto wholeRunLimit = 9min;

@@ -19,7 +19,7 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr), &free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 } // namespace
@@ -83,28 +83,35 @@ void Screen::fillWithWindowOf(const Program &program) const
     xdotool(steps.arg(program.pid()).arg(size().width()).arg(size().height()).split(u' '));
 }
 
-void Screen::closeWindowOf(const Program &program) const
+void Screen::closeWindowsOf(qint64 processId) const
 {
-    Program search(u"xdotool"_s, u"search --all --onlyvisible --pid %1 --name ."_s.arg(program.pid()).split(u' '),
+    Program search(u"xdotool"_s, u"search --all --onlyvisible --pid %1 --name ."_s.arg(processId).split(u' '),
                    environment());
     QList<xcb_window_t> windows;
     for (QString line = search.readLine(); !line.isEmpty(); line = search.readLine())
         windows.append(line.toUInt());
+    EXPECT_FALSE(windows.isEmpty()) << "No window of process " << processId;
 
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(qPrintable(m_display), nullptr), &xcb_disconnect);
     ASSERT_EQ(xcb_connection_has_error(connection.get()), 0);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.type = atom(connection.get(), "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection.get(), "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
     for (const xcb_window_t window : windows) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
         message.window = window;
-        message.type = atom(connection.get(), "WM_PROTOCOLS");
-        message.data.data32[0] = atom(connection.get(), "WM_DELETE_WINDOW");
-        message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+        // The server drops what a client sent if the client hangs up before the server has read it, so each message
+        // is sent checked, and the server's answer comes once it has passed the message on.
+        const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                              reinterpret_cast<const char *>(&message));
+        const std::unique_ptr<xcb_generic_error_t, decltype(&free)> error(xcb_request_check(connection.get(), sent),
+                                                                          &free);
+        EXPECT_FALSE(error) << "The X server did not pass on the close of window " << window << ": error "
+                            << int(error->error_code);
     }
-    xcb_flush(connection.get());
 }
 
 void Screen::xdotool(const QStringList &arguments) const

@@ -13,6 +13,10 @@ public:
     explicit Screen(QSize size);
 
     QSize size() const { return m_pixels.size(); }
+    /// Where an X client connects, such as ":3".
+    const QString &display() const { return m_display; }
+    /// The X server's.
+    qint64 serverProcessId() const { return m_server.pid(); }
     /// What a program needs in its environment to show here.
     QStringList environment() const;
 
@@ -27,8 +31,9 @@ public:
     void press(const QString &key) const;
     /// Gives a program's window the whole screen and the keyboard, as a window manager would.
     void fillWithWindowOf(const Program &program) const;
-    /// Asks a program's windows to close, as a window manager's close button does.
-    void closeWindowOf(const Program &program) const;
+    /// Asks the windows of a process to close, as a window manager's close button does. Returns once the X server has
+    /// passed the request on.
+    void closeWindowsOf(qint64 processId) const;
 
 private:
     void xdotool(const QStringList &arguments) const;

@@ -25,6 +25,30 @@ bool overflowsItself(const QQuickItem &label)
                || number(label, "contentHeight") > label.height() + tolerance);
 }
 
+/// What a layout was told of the item: its `Layout` properties, which Qt keeps in a child of the item.
+const QObject *layoutProperties(const QQuickItem &item)
+{
+    const QObjectList children = item.children();
+    const auto found =
+        std::ranges::find_if(children, [](QObject *child) { return child->inherits("QQuickLayoutAttached"); });
+    return found == children.end() ? nullptr : *found;
+}
+
+/// Whether a wrapping label that a layout sizes by its lines has a height that they do not take, which a layout of
+/// Qt 6.4 leaves behind when it is resized twice before a frame: its text then spills out of its row or sits off its
+/// centre.
+bool keepsAStaleHeight(const QQuickItem &label)
+{
+    const QObject *layout = layoutProperties(label);
+    if (!label.inherits("QQuickText") || label.property("wrapMode").toInt() == 0 || !layout
+        || !label.parentItem()->inherits("QQuickLayout") || layout->property("fillHeight").toBool()
+        || layout->property("preferredHeight").toReal() >= 0)
+        return false;
+    const qreal height = std::clamp(label.implicitHeight(), layout->property("minimumHeight").toReal(),
+                                    layout->property("maximumHeight").toReal());
+    return std::abs(label.height() - height) > tolerance;
+}
+
 /// Whether the item reaches out of its popup's frame or of the window, in a direction in which it cannot be scrolled.
 bool leavesItsFrame(const QQuickItem &item)
 {
@@ -66,6 +90,8 @@ QStringList gallery::faults(WindowDriver &driver)
             found.append(u"raw bundle key: "_s + text);
         if (overflowsItself(*item))
             found.append(u"larger than its label: "_s + text);
+        if (keepsAStaleHeight(*item))
+            found.append(u"not as tall as its lines: "_s + text);
         if (leavesItsFrame(*item))
             found.append(u"outside the frame: "_s + text);
     }
@@ -75,6 +101,9 @@ QStringList gallery::faults(WindowDriver &driver)
 void gallery::window(const QString &name, WindowDriver &driver, const std::function<void()> &prepare)
 {
     const std::pair<QString, QSize> screens[] = {{u"phone"_s, {360, 640}}, {u"tablet"_s, {1280, 800}}};
+    const auto otherScreen = [&screens](QSize size) {
+        return screens[0].second == size ? screens[1].second : screens[0].second;
+    };
     Bundles &bundles = Platform::current().bundles();
     const QStringList formerChain = bundles.localeChain();
     const QSize formerSize = driver.window().size();
@@ -85,9 +114,14 @@ void gallery::window(const QString &name, WindowDriver &driver, const std::funct
             prepare();
         for (const auto &[screen, size] : screens) {
             const QString shot = u"%1-%2-%3"_s.arg(name, locale.left(2), screen);
-            driver.resize(size);
+            // Each time through another size, with no frame drawn at that size: a layout that holds only when a frame
+            // comes between two sizes fails here on any machine, and not only on those where frames come late.
+            for (const QSize through : {size.transposed(), otherScreen(size)}) {
+                driver.resizeTwice(through, size);
+                EXPECT_THAT(faults(driver), testing::IsEmpty())
+                    << shot.toStdString() << " after " << through.width() << "x" << through.height();
+            }
             saveScreenshot(driver, shot);
-            EXPECT_THAT(faults(driver), testing::IsEmpty()) << shot.toStdString();
         }
         driver.resize(formerSize);
     }

@@ -7,9 +7,11 @@
 
 class QXPopup;
 
-/// Shows a thing at phone and at tablet size, in Russian and in Ukrainian, and fails the test on a raw bundle key or
-/// on text that leaves its label, its popup's frame or the window. With VORLANO_SCREENSHOTS=folder in the environment
-/// it also writes `<name>-<ru|uk>-<phone|tablet>.png` there. Callbacks run once for each language.
+/// Shows a thing at phone and at tablet size, in Russian and in Ukrainian, each time after the window has been resized
+/// to another size and then to that one before a frame, and fails the test on a raw bundle key, on text that leaves its
+/// label, its popup's frame or the window, and on a wrapping label that its layout has not made as tall as its lines.
+/// With VORLANO_SCREENSHOTS=folder in the environment it also writes `<name>-<ru|uk>-<phone|tablet>.png` there.
+/// Callbacks run once for each language.
 namespace gallery {
 
 /// The popup that `make` returns, on a layer of its own.

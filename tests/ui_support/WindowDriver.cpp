@@ -3,8 +3,10 @@
 #include "support/Testing.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -56,12 +58,42 @@ void WindowDriver::resize(QSize size)
     settle();
 }
 
+void WindowDriver::resizeTwice(QSize first, QSize size)
+{
+    // A window's resizing reaches its items through the platform's queue, where the next frame may come first. The
+    // items see only the size of the content, which is what the window sets as it is resized.
+    m_window.contentItem()->setSize(first);
+    m_window.contentItem()->setSize(size);
+    resize(size);
+}
+
 void WindowDriver::settle()
 {
     // Laying out makes and drops items, which posts further events.
     flushEvents();
     m_window.grabWindow();
     flushEvents();
+}
+
+int WindowDriver::framesWithin(std::chrono::milliseconds time)
+{
+    /// Sees the window's next update request, before the window serves it.
+    struct UpdateWatch : QObject {
+        bool hasCome = false;
+        bool eventFilter(QObject * /*watched*/, QEvent *event) override
+        {
+            hasCome |= event->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } watch;
+    const QSignalSpy drawn(&m_window, &QQuickWindow::frameSwapped);
+    const QDeadlineTimer end(time);
+    std::ignore = waitUntil([&] { return end.hasExpired(); });
+    m_window.installEventFilter(&watch);
+    m_window.requestUpdate();
+    EXPECT_TRUE(waitUntil([&] { return watch.hasCome; }));
+    m_window.removeEventFilter(&watch);
+    return int(drawn.size());
 }
 
 QImage WindowDriver::screenshot()

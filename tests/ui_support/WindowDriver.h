@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QStringList>
 
+#include <chrono>
+
 class QQuickWindow;
 
 enum class Pointer { Mouse, Touch };
@@ -17,8 +19,15 @@ public:
 
     QQuickWindow &window() const { return m_window; }
     void resize(QSize size);
+    /// Resizes it to `first` and at once to `size`, as a window manager may, with no frame drawn between the two: the
+    /// window is laid out at `first` as it would be, but only drawn at `size`.
+    void resizeTwice(QSize first, QSize size);
     /// Delivers pending events and lays everything out. Every other call does this by itself.
     void settle();
+    /// The frames that the window draws in that time, and the one that it owes at its end, if something has changed
+    /// since its last frame: that one is drawn by the time the window has served a request to update, however late the
+    /// platform serves it, since such a request draws nothing unless something asked for a frame.
+    int framesWithin(std::chrono::milliseconds time);
     QImage screenshot();
 
     /// The topmost match, or null.

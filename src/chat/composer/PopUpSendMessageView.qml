@@ -23,7 +23,7 @@ QXPopupSkin {
         onAccepted: root.popup.send(text)
     }
 
-    RowLayout {
+    SideBySide {
         spacing: Theme.spacingLarge
 
         PlainLabel {

@@ -9,7 +9,7 @@ Card {
 
     required property QXPopupBan popup
 
-    component ToolPair: RowLayout {
+    component ToolPair: SideBySide {
         spacing: Theme.spacing
     }
 

@@ -16,7 +16,7 @@ QXPopupSkin {
         onClicked: root.popup.signIn()
     }
 
-    RowLayout {
+    SideBySide {
         spacing: Theme.padding
 
         Illustration {

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Vorlano.Ui
 
 // The head of the login and registration forms: the guard at the door, and what he has to say.
-RowLayout {
+SideBySide {
     property alias text: label.text
 
     spacing: Theme.spacingLarge

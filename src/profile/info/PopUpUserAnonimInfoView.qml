@@ -12,7 +12,7 @@ QXPopupSkin {
     maximumWidth: 380
 
     Card {
-        RowLayout {
+        SideBySide {
             spacing: Theme.spacingLarge
 
             ColumnLayout {

@@ -26,7 +26,7 @@ Card {
         running: root.visible
     }
 
-    RowLayout {
+    SideBySide {
         spacing: Theme.spacingLarge
 
         Rectangle {

@@ -4,7 +4,7 @@ import Vorlano
 import Vorlano.Ui
 
 // What a broadcast notice says: a picture and, beside it, the user whom it is about over its text.
-RowLayout {
+SideBySide {
     id: root
 
     // The name of a built-in picture.

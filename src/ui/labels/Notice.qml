@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vorlano.Ui
 
 // A message beside a round badge that shows a glyph or, when `picture` is set, that picture.
-RowLayout {
+SideBySide {
     id: root
 
     property alias text: label.text

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Vorlano.Ui
 
 // A caption on the left and its value on the right. Children, such as a picture or a button, follow the value.
-RowLayout {
+SideBySide {
     id: root
 
     property alias label: caption.text

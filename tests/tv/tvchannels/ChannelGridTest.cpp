@@ -8,9 +8,6 @@
 #include "tv/tvchannels/TVChannels.h"
 #include "tv/tvchannels/ViewSelectTVChannel.h"
 
-#include <QQuickWindow>
-#include <QSignalSpy>
-
 namespace {
 
 using testing::ElementsAre;
@@ -148,14 +145,13 @@ TEST_F(ChannelGrid, TwoHundredChannelsFetchOnlyWhatIsNearSightAndDrawNothingWhil
     answerPictures(u".jpg"_s, Qt::blue);
     EXPECT_LE(platform.http().requests.size(), 24);
 
-    const auto drawsAFrame = [this] {
-        const QSignalSpy frames(&window().window(), &QQuickWindow::afterAnimating);
+    // At rest nothing moves, whatever time passes: not in a quarter of a second, in which a spinner turns three steps.
+    ASSERT_TRUE(waitUntil([this] {
         advance(10s);
-        return waitUntil([&] { return !frames.isEmpty(); }, 200ms);
-    };
-    ASSERT_TRUE(waitUntil([&] { return !drawsAFrame(); }, 10s));
+        return window().framesWithin(250ms) == 0;
+    }));
     app().tvChannels().getChannel(u"1"_s)->setShowTitle(u"Погода"_s);
-    EXPECT_TRUE(drawsAFrame());
+    EXPECT_EQ(window().framesWithin(0ms), 1);
 }
 
 TEST_F(ChannelGrid, TilesFollowTheirChannelsThroughAScrollAndARebuildReturnsToTheTop)
