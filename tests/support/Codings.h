@@ -35,7 +35,7 @@ inline QByteArray zstdLayers(int layers, QByteArray bytes)
 /// it passes nothing on for the skipped frame. A few kilobytes on the wire, since the zeros are runs of a block each.
 inline QByteArray zstdLayersThatFillTheirWindows(int layers, const QByteArray &body, qint64 filling = qint64{128} << 20)
 {
-    constexpr char windowOf128MiB = (27 - 10) << 3;
+    constexpr char windowOf128MiB = char((27 - 10) << 3);
     constexpr qint64 largestBlock = 128 << 10;
     const auto blockHeader = [](bool last, int type, qint64 size) {
         const quint32 header = (last ? 1 : 0) | quint32(type) << 1 | quint32(size) << 3;
