@@ -3,6 +3,7 @@
 #include "core/reg/PopUpLogin.h"
 #include "core/reg/PopUpReg.h"
 #include "service/Console.h"
+#include "ui_support/Gallery.h"
 
 namespace {
 
@@ -182,6 +183,36 @@ TEST_F(EmailLoginTest, Gallery)
         window().tap("reg");
         server().reply("reg", 1);
     });
+}
+
+TEST(CredentialsFieldTest, ErrorsOfSeveralLinesKeepThemWhateverSizesTheWindowPassesThrough)
+{
+    TestPlatform platform;
+    TestWindow window;
+    const auto host = makeShared<QXPopup>();
+    const QString error = u"Пароль має бути не коротшим за шість символів і не збігатися з адресою пошти."_s;
+    window.load(uR"(Item {
+        id: root
+        property QXPopup host
+        property string error
+        QXPopupSkin {
+            hostComponent: root.host
+            maximumWidth: Infinity
+            CredentialsIntro { text: root.error }
+            CredentialsField { defaultText: "Пошта"; error: root.error }
+            CredentialsField { defaultText: "Пароль"; error: root.error }
+            CredentialsField { defaultText: "Пароль ще раз"; error: root.error }
+        }
+    })"_s,
+                {{u"host"_s, QVariant::fromValue(host.get())}, {u"error"_s, error}});
+
+    const int widths[] = {360, 480, 640, 800, 1280};
+    for (const int first : widths) {
+        for (const int second : widths) {
+            window.resizeTwice({first, 800}, {second, 800});
+            EXPECT_THAT(gallery::faults(window), testing::IsEmpty()) << first << " px, then " << second << " px";
+        }
+    }
 }
 
 using EmailLoginServiceTest = ServiceTest;

@@ -3,7 +3,10 @@ import QtQuick.Layouts
 import Vorlano.Ui
 
 // An input of the login and registration forms, with the line that says what is wrong with it.
-ColumnLayout {
+//
+// A column of items rather than a ColumnLayout: the forms stack several of these, and when several layouts nested in
+// one are resized twice before a frame, Qt 6.4 leaves their texts with the heights they had before, as SideBySide says.
+Column {
     id: root
 
     property alias inputName: input.objectName
@@ -16,11 +19,13 @@ ColumnLayout {
     signal edited(string text)
     signal accepted
 
+    Layout.fillWidth: true
     spacing: Theme.spacingSmall
 
     TextInputDefault {
         id: input
 
+        width: root.width
         // It is all that names the field, so it stays under the cursor too.
         placeholderText: defaultText
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | (isPass ? Qt.ImhSensitiveData : Qt.ImhNone)
@@ -35,6 +40,7 @@ ColumnLayout {
     }
 
     PlainLabel {
+        width: root.width
         visible: root.error !== ""
         text: root.error
         styleName: StyleName.small
