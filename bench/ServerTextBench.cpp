@@ -159,35 +159,32 @@ private:
     void TestBody() override {}
 };
 
-/// From the server's reply to the drawn admin.
-void hostileUserInfo(benchmark::State &state, Value (*record)())
+/// From the server's reply to the drawn popup.
+template <class Popup>
+void hostileReply(benchmark::State &state, const QString &call, const Value &reply)
 {
     Administering admin;
-    const Value reply = Value::record({{"user", record()}});
     const double before = residentMegabytes();
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
-        admin.open<QXPopUpUserInfo>();
+        admin.open<Popup>();
         state.ResumeTiming();
-        admin.server().reply(u"getUserInfo"_s, reply);
+        admin.server().reply(call, reply);
         admin.window().settle();
     }
     state.counters["growth_MB"] = residentMegabytes() - before;
 }
 
+void hostileUserInfo(benchmark::State &state, Value (*record)())
+{
+    hostileReply<QXPopUpUserInfo>(state, u"getUserInfo"_s, Value::record({{"user", record()}}));
+}
+
 void hostileUserForEdit(benchmark::State &state)
 {
-    Administering admin;
-    const Value record = Value::record({{"about", longest}, {"tags", referencesToOneText()}, {"nick", "Борис"}});
-    const double before = residentMegabytes();
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        admin.open<PopUpUserEdit>();
-        state.ResumeTiming();
-        admin.server().reply(u"getUserForEdit"_s, record);
-        admin.window().settle();
-    }
-    state.counters["growth_MB"] = residentMegabytes() - before;
+    hostileReply<PopUpUserEdit>(
+        state, u"getUserForEdit"_s,
+        Value::record({{"about", longest}, {"tags", referencesToOneText()}, {"nick", "Борис"}}));
 }
 
 /// A chat line that names its sender of a hundred characters 333 times, and one that links 400 times to a channel of
