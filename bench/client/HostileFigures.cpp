@@ -42,7 +42,11 @@ private:
     {
         socket->setParent(&m_listener);
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            const QByteArray start = socket->peek(5);
+            // A request's method may come in pieces, as anything on a socket may.
+            constexpr qint64 methodBytes = 5;
+            if (socket->bytesAvailable() < methodBytes)
+                return;
+            const QByteArray start = socket->peek(methodBytes);
             if (!start.startsWith("GET ") && !start.startsWith("POST ")) {
                 socket->abort();
                 return;
