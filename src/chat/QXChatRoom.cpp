@@ -136,7 +136,7 @@ RichParagraphPtr QXChatRoom::addMessage(const QXChatMessage &message)
 
     RichParagraph paragraph = getParagraphFromMessage(message, message.isPriv);
     if (mayDelete(message))
-        paragraph.addLink(deleteLink(m_id, paragraph.id));
+        paragraph.addAction(deleteLink(m_id, paragraph.id));
 
     if (m_flow.paragraphs().size() == maxLines)
         m_flow.remove(m_flow.paragraphs().front());
@@ -156,8 +156,8 @@ void QXChatRoom::removeMessage(const QString &paragraphId, const QXUser &byUser)
 
     // The sender's nick stays; a line that is drawn empty has nothing, or only its delete link.
     RichParagraph notice;
-    if (!removed->elements.empty() && !isAction(removed->elements.front()))
-        notice.add(removed->elements.front());
+    if (!removed->elements().empty() && !isAction(removed->elements().front()))
+        notice.add(removed->elements().front());
     notice.addSpan(u' ' + Str::getBase("message_is_removed"_key) + u' ', ChatColors::system);
     addNick(notice, byUser);
     m_flow.replace(removed, std::move(notice));

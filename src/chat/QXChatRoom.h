@@ -60,6 +60,8 @@ public:
     void onShow();
 
     static RichParagraph getParagraphFromMessage(const QXChatMessage &message, bool drawnAsPrivate = false);
+    /// Appends the message as `getParagraphFromMessage` draws it to a paragraph that keeps a limit of its own.
+    static void drawMessage(RichParagraph &paragraph, const QXChatMessage &message, bool drawnAsPrivate = false);
     static RichLink getUserLink(const QXUser &user);
     static void addNick(RichParagraph &paragraph, const QXUser &user);
     /// Appends the text with its emoticons and channel links.

@@ -11,7 +11,7 @@ public:
     /// Taps the last link of the paragraph that has an action. False when there is none.
     static bool tapLink(const RichParagraph &paragraph)
     {
-        for (auto element = paragraph.elements.rbegin(); element != paragraph.elements.rend(); ++element) {
+        for (auto element = paragraph.elements().rbegin(); element != paragraph.elements().rend(); ++element) {
             if (const auto *link = std::get_if<RichLink>(&*element); link && link->onTap) {
                 link->onTap();
                 return true;

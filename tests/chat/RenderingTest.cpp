@@ -8,7 +8,7 @@ QString notation(const RichParagraph &paragraph)
 {
     const auto hex = [](QRgb color) { return u"%1|"_s.arg(color, 6, 16, QChar(u'0')).toUpper(); };
     QString text;
-    for (const RichElement &element : paragraph.elements) {
+    for (const RichElement &element : paragraph.elements()) {
         if (const auto *span = std::get_if<RichSpan>(&element)) {
             text += u'[' + hex(span->color) + span->text + u']';
         } else if (const auto *link = std::get_if<RichLink>(&element)) {
@@ -188,6 +188,24 @@ TEST_F(RenderingTest, AnAgeSpanSpeaksAfterFiveMinutesWhenItsRoomIsShown)
     advance(1ms);
     chat().bar().selectTabById("1");
     EXPECT_EQ(lines("1"), QStringList{"hi  5 минут назад."});
+}
+
+TEST_F(RenderingTest, AnAgeThatGrowsInAFullLineTakesItsRoomFromTheLinesEnd)
+{
+    const auto room = openRoom("1");
+    RichParagraph full;
+    full.add(TimeSpanElement{records::serverTime}.update());
+    full.addSpan(QString(RichParagraph::defaultLimit, u'я'), 0xFFFFFF);
+    ASSERT_FALSE(full.isCut());
+    room->flow().append(std::move(full));
+
+    advance(6min);
+    room->onShow();
+    const RichParagraph &shown = *room->flow().paragraphs().back();
+    EXPECT_TRUE(shown.isCut());
+    EXPECT_TRUE(shown.plainText().startsWith(u"  6 минут назад.я"_s)) << shown.plainText().left(20).toStdString();
+    EXPECT_EQ(shown.plainText().size(), RichParagraph::defaultLimit + 1);
+    EXPECT_TRUE(shown.plainText().endsWith(u"я…"_s));
 }
 
 TEST_F(RenderingTest, AModeratorsIconFollowsTheRank)

@@ -83,6 +83,21 @@ TEST_F(RoomTest, TheDeleteLinkIsForSeniorModeratorsOnOthersPublicLines)
     EXPECT_FALSE(hasLink({{"msgType", 16}}));
 }
 
+TEST_F(RoomTest, ALineCutAtItsLimitKeepsItsDeleteLink)
+{
+    init.extra.set(u"tvchannels"_s, Value::record({{"1", records::channel(QString(500, u'т'))}}));
+    sendInit();
+    const auto shownRoom = openRoom("-1");
+    signInAsAdmin();
+    say("-1", u"в*c1*"_s.repeated(QXChatMessage::maxTextLength / 5));
+
+    const RichParagraph &line = *shownRoom->flow().paragraphs().back();
+    EXPECT_TRUE(line.plainText().endsWith(u"…\u00A0˟"_s)) << line.plainText().right(10).toStdString();
+    EXPECT_LE(line.plainText().size(), RichParagraph::defaultLimit + 3);
+    ASSERT_TRUE(tapLink(line));
+    EXPECT_EQ(server().last("removeMessage").arguments, Value::list({"-1", line.id}));
+}
+
 TEST_F(RoomTest, TheDeleteMarksOwnTextHoldsItToTheLastWordAtEveryWidth)
 {
     signInAsAdmin();

@@ -141,10 +141,14 @@ TEST_F(JoinedTextTest, AChatLineOrALetterThatNamesManyUsersOrChannelsIsBoundedAs
     const Value from = records::user(longNick);
     say(u"-1"_s, u"%from%"_s.repeated(lineLength / 6), {{"from", from}, {"msgType", QXChatMessage::MSG_SYSTEM}});
     say(u"-1"_s, u"в*c1*"_s.repeated(lineLength / 5));
-    for (const QString &line : shownLines()) {
+    // The administrator may delete the member's line, whose link follows its mark.
+    const QStringList lines = shownLines();
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString &line : {lines[0], lines[1].chopped(2)}) {
         EXPECT_LE(line.size(), RichParagraph::defaultLimit + 1);
         EXPECT_TRUE(line.endsWith(rtmp::cutMark));
     }
+    EXPECT_TRUE(lines[1].endsWith(u"\u00A0˟"_s));
 
     const auto reader = makeShared<QXpopUpReadMail>();
     popuper().show(reader);

@@ -118,4 +118,22 @@ TEST_F(LetterTest, AnOverlongBodyIsCutAndMarked)
     EXPECT_EQ(reader.state(), QXpopUpReadMail::Long);
 }
 
+TEST_F(LetterTest, ALetterIsBoundedAsAWholeHoweverItsLinesRun)
+{
+    const QString a(5000, u'а'), b(5000, u'б'), c(19'000, u'в');
+    const QChar lineBreak = QChar::LineSeparator;
+    for (const auto &[body, shown] : {
+             std::pair{a, u' ' + a},
+             {a + u'\n' + b, u' ' + a + lineBreak + b},
+             {c, u' ' + c},
+             {a + u'\n' + b + u'\n' + c, u' ' + (a + lineBreak + b + lineBreak + c).left(19'999) + u'…'},
+         }) {
+        QXpopUpReadMail &reader = read();
+        server().reply("getMailBody", body);
+        const QStringList lines = reader.body()->plainLines();
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines.front() == shown) << lines.front().size() << " units shown of " << shown.size();
+    }
+}
+
 } // namespace

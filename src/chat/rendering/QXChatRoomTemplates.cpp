@@ -27,7 +27,7 @@ using Str::getBase;
 
 /// A paragraph under construction, which lets a template read like the line it makes.
 struct Line {
-    RichParagraph paragraph;
+    RichParagraph &paragraph;
 
     /// A user that the message lacks is left out.
     Line &nick(const QXUserPtr &user)
@@ -258,11 +258,17 @@ const std::array<PenaltyPhrases, 5> penaltyPhrases{{
 
 RichParagraph QXChatRoom::getParagraphFromMessage(const QXChatMessage &message, bool drawnAsPrivate)
 {
-    Line line;
+    RichParagraph paragraph;
     if (message.time)
-        line.paragraph.id = QString::number(std::trunc(*message.time), 'f', 0);
+        paragraph.id = QString::number(std::trunc(*message.time), 'f', 0);
+    drawMessage(paragraph, message, drawnAsPrivate);
+    return paragraph;
+}
+
+void QXChatRoom::drawMessage(RichParagraph &paragraph, const QXChatMessage &message, bool drawnAsPrivate)
+{
+    Line line{paragraph};
     draw(line, message, drawnAsPrivate);
-    return std::move(line.paragraph);
 }
 
 QString QXChatRoom::getPenaltyStr(int penaltyType, const QString &targetId, int fame)

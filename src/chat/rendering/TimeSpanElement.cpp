@@ -4,6 +4,7 @@
 #include "utils/Str.h"
 #include "utils/TimeUtils.h"
 
+#include <algorithm>
 #include <chrono>
 
 using namespace Qt::StringLiterals;
@@ -26,14 +27,18 @@ RichSpan TimeSpanElement::update() const
 
 std::optional<RichParagraph> TimeSpanElement::updateAll(const RichParagraph &paragraph)
 {
-    std::optional<RichParagraph> updated;
-    for (size_t index = 0; index < paragraph.elements.size(); ++index) {
-        const auto *span = std::get_if<RichSpan>(&paragraph.elements[index]);
+    const auto ageOf = [](const RichElement &element) -> std::optional<TimeSpanElement> {
+        const auto *span = std::get_if<RichSpan>(&element);
         if (!span || !span->tag.canConvert<TimeSpanElement>())
-            continue;
-        if (!updated)
-            updated = paragraph;
-        updated->elements[index] = span->tag.value<TimeSpanElement>().update();
-    }
-    return updated;
+            return std::nullopt;
+        return span->tag.value<TimeSpanElement>();
+    };
+    if (std::ranges::none_of(paragraph.elements(),
+                             [&](const RichElement &element) { return ageOf(element).has_value(); }))
+        return std::nullopt;
+    // Anew, so that an age that grows takes its room from the line's end, which is then cut as any line is.
+    return paragraph.transformed([&](const RichElement &element) {
+        const std::optional<TimeSpanElement> age = ageOf(element);
+        return age ? RichElement(age->update()) : element;
+    });
 }

@@ -2,7 +2,6 @@
 
 #include "chat/QXChatMessage.h"
 #include "chat/QXChatRoom.h"
-#include "chat/rendering/ChatColors.h"
 #include "chat/smiles/ChatReplacer.h"
 #include "core/QX.h"
 #include "core/translator/QXTranslator.h"
@@ -14,27 +13,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A chat line drops line breaks, so each line of the letter is drawn as a chat line of its own, and the lines are
-/// joined in one paragraph by breaks that the paragraph keeps. A line after a break starts where a wrapped one does,
-/// without the blank that opens a chat line. The letter's names and links make it longer than its text, and the
-/// paragraph holds no more than the text may take.
+/// A chat line drops line breaks, so each line of the letter is cleaned as a chat line is, and the lines are joined by
+/// breaks that the paragraph keeps. The whole is drawn once, as the chat draws a line, into one paragraph that holds
+/// as much as a letter may: its names and links make it longer than its text.
 RichParagraph paragraphOf(const QString &body)
 {
     static const QRegularExpression lineEnd(u"\r\n|[\n\v\f\r\u0085\u2028\u2029]"_s);
+    QStringList lines = body.split(lineEnd);
+    for (QString &line : lines)
+        line = QXChatMessage(nullptr, line).text;
+    QXChatMessage letter(nullptr);
+    letter.text = lines.join(QChar::LineSeparator);
     RichParagraph paragraph(QXMailModel::maxMessageLength);
-    for (const QString &line : body.split(lineEnd)) {
-        if (paragraph.isCut())
-            break;
-        std::vector<RichElement> elements = QXChatRoom::getParagraphFromMessage(QXChatMessage(nullptr, line)).elements;
-        if (!paragraph.elements.empty()) {
-            paragraph.addSpan(QString(QChar::LineSeparator), ChatColors::text);
-            if (auto *opening = elements.empty() ? nullptr : std::get_if<RichSpan>(&elements.front());
-                opening && opening->text.startsWith(u' '))
-                opening->text.remove(0, 1);
-        }
-        for (RichElement &element : elements)
-            paragraph.add(std::move(element));
-    }
+    QXChatRoom::drawMessage(paragraph, letter);
     return paragraph;
 }
 

@@ -57,7 +57,7 @@ RichSpan withLegibleCross(RichSpan span)
 
 std::optional<QColor> cardFor(const RichParagraph &paragraph, const QColor &ground)
 {
-    for (const RichElement &element : paragraph.elements) {
+    for (const RichElement &element : paragraph.elements()) {
         const auto *span = std::get_if<RichSpan>(&element);
         if (!span || QStringView(span->text).trimmed().isEmpty())
             continue;
@@ -101,7 +101,7 @@ RichBlock::RichBlock(RichParagraphPtr paragraph, QTextCursor &cursor, const QCol
     , m_cardColor(cardFor(*m_paragraph, ground))
 {
     const QColor behind = m_cardColor.value_or(ground);
-    for (const RichElement &element : m_paragraph->elements) {
+    for (const RichElement &element : m_paragraph->elements()) {
         if (const auto *span = std::get_if<RichSpan>(&element))
             write(*span, cursor, behind);
         else if (const auto *link = std::get_if<RichLink>(&element))

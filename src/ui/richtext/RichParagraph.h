@@ -46,7 +46,8 @@ using RichElement = std::variant<RichSpan, RichPicture, RichLink>;
 
 /// One line of the chat, of a letter or of a log, as a plain value. Its makers put it together from a server's parts,
 /// such as a text that names many users or channels, so it keeps no more than its limit: whatever is added past it is
-/// left out, and a cut mark ends the paragraph.
+/// left out, and a cut mark ends the paragraph. Its elements change only through the functions below, so the limit
+/// holds whoever adds to it.
 class RichParagraph
 {
 public:
@@ -58,19 +59,26 @@ public:
     explicit RichParagraph(qsizetype limit);
     RichParagraph(std::vector<RichElement> parts, QString id = {});
 
-    /// Read freely; added to through the functions below, which keep the limit.
-    std::vector<RichElement> elements;
     /// Empty for a paragraph that nobody looks up.
     QString id = {};
+
+    const std::vector<RichElement> &elements() const { return m_elements; }
+    qsizetype limit() const { return m_limit; }
 
     void addSpan(QString text, QRgb color);
     void addPicture(QString name, int offset = 0);
     void addPicture(RichPicture picture);
     void addLink(RichLink link);
     void add(RichElement element);
+    /// Ends the paragraph in a link of the client's own that acts on the whole line, such as deleting it. It is kept
+    /// however full the line is, since the limit bounds what the line shows and not what may be done with it.
+    void addAction(RichLink link);
 
     /// Whether something was left out, so that nothing more is taken.
     bool isCut() const { return m_isCut; }
+
+    /// The same paragraph, within the same limit, with each element that the line shows as `change` makes it anew.
+    RichParagraph transformed(const std::function<RichElement(const RichElement &)> &change) const;
 
     /// The text of all spans and links, without the pictures.
     QString plainText() const;
@@ -83,10 +91,13 @@ private:
     /// Ends the paragraph in a mark of the colour of the text before it.
     void cutHere();
 
+    std::vector<RichElement> m_elements;
     qsizetype m_limit = defaultLimit;
     qsizetype m_length = 0;
     QRgb m_lastColor = 0x000000;
     bool m_isCut = false;
+    /// Whether the last element is an action, which nothing follows.
+    bool m_hasAction = false;
 };
 
 /// A paragraph that has been put into a flow. It no longer changes, and its address identifies it.

@@ -34,7 +34,7 @@ protected:
     static QString sketch(const RichParagraph &paragraph)
     {
         QString text;
-        for (const RichElement &element : paragraph.elements) {
+        for (const RichElement &element : paragraph.elements()) {
             if (const auto *span = std::get_if<RichSpan>(&element))
                 text += span->text;
             else if (const auto *picture = std::get_if<RichPicture>(&element))
@@ -71,7 +71,7 @@ TEST_F(ActionLogTest, AMoneyLineHasItsBalancesPicturesAndColours)
         RichPicture{"megaphone_16x16", 3, true},
         RichSpan{" +300 ", 0x336600},
     };
-    EXPECT_TRUE(page().flow()->paragraphs().at(0)->elements == expected) << drawn().at(0).toStdString();
+    EXPECT_TRUE(page().flow()->paragraphs().at(0)->elements() == expected) << drawn().at(0).toStdString();
 }
 
 TEST_F(ActionLogTest, TheCountOfAMoneyLinesFieldsSaysWhichAreChanges)

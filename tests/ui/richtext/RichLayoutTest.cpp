@@ -161,14 +161,14 @@ TEST(RichParagraph, KeepsWhatFitsInItsLimitAPictureCountingOneAndEndsInAMarkOfTh
     paragraph.addPicture(u"smile"_s);
     EXPECT_TRUE(paragraph.isCut());
     EXPECT_EQ(paragraph.plainText(), u"abcnick…"_s);
-    ASSERT_EQ(paragraph.elements.size(), 3);
-    EXPECT_EQ(std::get<RichLink>(paragraph.elements.back()).spans.back(), (RichSpan{u"…"_s, 0x00CCFF}));
+    ASSERT_EQ(paragraph.elements().size(), 3);
+    EXPECT_EQ(std::get<RichLink>(paragraph.elements().back()).spans.back(), (RichSpan{u"…"_s, 0x00CCFF}));
 
     RichParagraph full(4);
     full.addSpan(u"abcd"_s, 0x7E4136);
     EXPECT_FALSE(full.isCut());
     full.addPicture(u"smile"_s);
-    EXPECT_EQ(full.elements.back(), RichElement(RichSpan{u"…"_s, 0x7E4136}));
+    EXPECT_EQ(full.elements().back(), RichElement(RichSpan{u"…"_s, 0x7E4136}));
     full.addSpan(u"e"_s, 0x7E4136);
     EXPECT_EQ(full.plainText(), u"abcd…"_s);
 }
