@@ -9,8 +9,9 @@
 /// The heads of the answers to one request, read line by line as libcurl hands them over, and the framing and coding
 /// that the last of them states. It refuses every head whose body two readers could take differently, since that is
 /// how one answer's tail becomes the next answer on a kept connection: a length that is not one run of digits, two
-/// different lengths, a length beside a transfer coding, chunks that are not the last coding, and a framing field that
-/// is folded onto the next line or has spaces around its name. And it refuses a body coded more than once, or in a
+/// different lengths, a length beside a transfer coding, chunks that are not the last coding, a framing field that is
+/// folded onto the next line or has spaces around its name, and a carriage return anywhere but before a line feed,
+/// which some readers take for a line end and libcurl does not. And it refuses a body coded more than once, or in a
 /// coding that the client does not ask for, before a byte of it is decoded.
 ///
 /// As libcurl reads them, only the first line of a head opens an answer, and a head is followed by another only when

@@ -238,6 +238,10 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
         "HTTP/1.1 200 OK\r\nContent-Length: 3abc\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nabc",
+        // Carriage returns of their own, which some readers end a line at: in the status line, and in a line that
+        // ends the head for libcurl and not for them.
+        "HTTP/1.1 200 OK\rContent-Length: 1\r\nContent-Length: 3\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\rX: y\r\n\r\nabc",
     };
     for (const QByteArray &answer : answers) {
         QTcpServer server;
@@ -255,6 +259,7 @@ TEST_F(NetworkHttpTest, NoAnswerSpeaksForTheNextOnItsConnection)
         "Content-Length: 3, " + other,
         "Content-Length: " + other + "\r\nHTTP/x: y\r\nContent-Length: 3",
         "Content-Length: 3\r\n " + other,
+        "X-A: a\rContent-Length: " + other + "\r\nContent-Length: 3",
     };
     for (const QByteArray &head : heads) {
         SCOPED_TRACE(head.toStdString());
