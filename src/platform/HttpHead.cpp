@@ -108,6 +108,7 @@ bool HttpHead::open(QByteArrayView line)
         return refuse(u"The answer does not begin with a status line"_s);
     *this = {};
     m_status = *status;
+    m_http2Status = line.startsWith("HTTP/2 ");
     m_stage = Stage::Fields;
     return true;
 }

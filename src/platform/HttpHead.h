@@ -34,6 +34,9 @@ public:
     const QString &refusal() const { return m_refusal; }
     /// The status of the answer whose head is read or was read last; zero before one opens.
     int status() const { return m_status; }
+    /// Whether that answer's status line is one of HTTP/2, as libcurl writes it for a stream of HTTP/2, which says
+    /// nothing of the connection when a peer writes it.
+    bool hasHttp2Status() const { return m_http2Status; }
     std::optional<qint64> contentLength() const { return m_contentLength; }
     bool isChunked() const { return m_transferCodings.endsWith("chunked"); }
     /// Whether the body ends only where the connection ends, whatever its codings.
@@ -50,6 +53,7 @@ private:
 
     Stage m_stage = Stage::Status;
     int m_status = 0;
+    bool m_http2Status = false;
     std::optional<qint64> m_contentLength;
     /// The transfer codings in the order applied, lower case.
     QByteArrayList m_transferCodings;

@@ -1,7 +1,7 @@
 #include "platform/HttpTransfer.h"
 
 #include "platform/ProxyDecision.h"
-#include "platform/TlsClosure.h"
+#include "platform/TlsConnection.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -50,6 +50,7 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     , m_form(request.body.value_or(QByteArray()))
     , m_maxBodyBytes(request.maxBodyBytes)
     , m_overTls(url.scheme() == "https"_L1)
+    , m_overSiteTls(m_overTls)
 {
     curl_easy_setopt(m_easy, CURLOPT_URL, url.toEncoded().constData());
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, allowedSchemes);
@@ -162,10 +163,8 @@ bool HttpTransfer::isCutOverTls(int status) const
 {
     constexpr int noContent = 204;
     constexpr int notModified = 304;
-    long version = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_HTTP_VERSION, &version);
-    const bool runsToTheClose = m_head.runsToTheClose() && status != noContent && status != notModified
-                                && (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1);
+    // A stream of HTTP/2 ends with its own frame, however its connection ends.
+    const bool runsToTheClose = m_head.runsToTheClose() && status != noContent && status != notModified && !m_http2;
     return runsToTheClose && m_overTls && !(m_tlsClosure && *m_tlsClosure);
 }
 
@@ -228,25 +227,35 @@ size_t HttpTransfer::takeHeadLine(char *data, size_t size, size_t count, void *t
         return 0;
     }
     const bool opensAnswer = self.m_head.opensAnswer();
+    if (opensAnswer)
+        self.noteConnection();
     if (!self.m_head.read(QByteArrayView(data, qsizetype(size * count)))) {
         self.refuse(self.m_head.refusal());
         return 0;
     }
-    if (opensAnswer)
-        self.noteTlsConnection();
+    // libcurl believes the status line, and would read an answer of HTTP/1.1 as HTTP/2's by its word.
+    if (opensAnswer && self.m_head.hasHttp2Status() != self.m_http2) {
+        self.refuse(u"The answer's status line names another protocol than its connection speaks"_s);
+        return 0;
+    }
     return size * count;
 }
 
-void HttpTransfer::noteTlsConnection()
+void HttpTransfer::noteConnection()
 {
     m_tlsClosure.reset();
+    m_http2 = false;
     if (!m_overTls)
         return;
     // The innermost TLS, which is the site's where a proxy carries it and the proxy's where the site speaks plain.
     const curl_tlssessioninfo *tls = nullptr;
     curl_easy_getinfo(m_easy, CURLINFO_TLS_SSL_PTR, &tls);
-    if (tls && tls->backend == CURLSSLBACKEND_OPENSSL && tls->internals)
-        m_tlsClosure = tlsclosure::of(static_cast<SSL *>(tls->internals));
+    if (!tls || tls->backend != CURLSSLBACKEND_OPENSSL || !tls->internals)
+        return;
+    auto *connection = static_cast<SSL *>(tls->internals);
+    m_tlsClosure = tlsconnection::closure(connection);
+    // libcurl speaks HTTP/1.1 to every proxy, whatever the proxy's TLS would agree to.
+    m_http2 = m_overSiteTls && tlsconnection::speaksHttp2(connection);
 }
 
 void HttpTransfer::refuse(const QString &reason)

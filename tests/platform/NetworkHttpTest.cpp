@@ -477,6 +477,42 @@ TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
     EXPECT_EQ(ending.heads().size(), std::size(cases));
 }
 
+TEST_F(NetworkHttpTest, AnAnswerIsReadAsItsConnectionSpeaksWhateverItsStatusLineSays)
+{
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    // A proxy that would agree to HTTP/2, which the client speaks to sites alone.
+    QSslConfiguration offering = selfSignedFor127001();
+    offering.setAllowedNextProtocols({QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1});
+    ProxyServer proxy([](const QByteArray &) { return QByteArray(); }, offering);
+    const QByteArray body = "the whole body";
+    // HTTP/2's status line over connections of HTTP/1.1, which libcurl would frame by its word.
+    for (const QByteArray &answer : {"HTTP/2 200\r\n\r\n" + body, "HTTP/2 200\r\nContent-Length: 14\r\n\r\n" + body}) {
+        SCOPED_TRACE(answer.toStdString());
+        const FloodServer::Responder cut = [&answer](const QByteArray &) {
+            return FloodServer::Answer{answer, FloodServer::Flow::Cut};
+        };
+        FloodServer plain(cut);
+        FloodServer secure(cut, selfSignedFor127001());
+        FloodServer secureProxy(cut, offering);
+        QSslServer closing;
+        closing.setSslConfiguration(selfSignedFor127001());
+        QUrl closingUrl = serve(closing, answer);
+        closingUrl.setScheme("https");
+
+        EXPECT_EQ(get(QUrl(plain.url("/path"))), std::nullopt) << "in the clear";
+        EXPECT_EQ(get(QUrl(secure.url("/path"))), std::nullopt) << "over TLS that is cut";
+        EXPECT_EQ(get(closingUrl), std::nullopt) << "over TLS that closes";
+        {
+            const UsingProxy named(proxy.address());
+            EXPECT_EQ(get(QUrl(secure.url("/path"))), std::nullopt) << "through an HTTPS proxy";
+        }
+        const UsingProxy named("https://127.0.0.1:" + QByteArray::number(secureProxy.port()));
+        EXPECT_EQ(get(QUrl("http://site.example.test/path")), std::nullopt) << "a plain site through an HTTPS proxy";
+        EXPECT_EQ(secureProxy.heads().size(), 1);
+    }
+    EXPECT_EQ(proxy.heads().size(), 2);
+}
+
 TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
 {
     const Trusting trusting(http.engine(), selfSignedFor127001());
@@ -639,6 +675,23 @@ TEST_F(NetworkHttpTest, OverHttp2TooAnAnswerIsCodedOnceAtMost)
 
     EXPECT_EQ(get(Nginx::url(u"/once"_s)), body);
     EXPECT_EQ(get(Nginx::url(u"/five"_s)), std::nullopt);
+}
+
+TEST_F(NetworkHttpTest, AnHttp2StreamWithoutALengthIsTakenThoughItsConnectionStaysOpen)
+{
+    if (!PrivateNetwork::isInside())
+        return PrivateNetwork::rerunCurrentTest();
+    // nginx compresses the file as it sends it, and so states no length; the stream's last frame ends the answer.
+    const QByteArray body = "the whole body";
+    const Nginx nginx({{u"unsized"_s, body}}, "location = /unsized { gzip on; gzip_types *; gzip_min_length 1; }");
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    EXPECT_EQ(get(Nginx::url(u"/unsized"_s)), body);
+
+    // Through a proxy's tunnel, the site's own TLS says what the connection speaks.
+    ProxyServer proxy([](const QByteArray &) { return QByteArray(); });
+    const UsingProxy named(proxy.address());
+    EXPECT_EQ(get(Nginx::url(u"/unsized"_s)), body);
+    EXPECT_TRUE(proxy.heads().value(0).startsWith("CONNECT 127.0.0.1:"));
 }
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)
