@@ -84,6 +84,10 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     if (request.slowWindow.count() > 0) {
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, long(request.slowestBytesPerSecond));
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, long(request.slowWindow.count()));
+        // The pace is counted only once the request is sent. Before, while it connects, shakes hands over TLS or waits
+        // for a proxy's tunnel, a peer that never goes on would hold its place for the whole exchange's time.
+        const auto beforeTheRequest = std::chrono::duration_cast<std::chrono::milliseconds>(request.slowWindow);
+        curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, long(beforeTheRequest.count()));
     }
     if (!alsoTrusted.isEmpty()) {
         curl_blob certificates{const_cast<char *>(alsoTrusted.constData()), size_t(alsoTrusted.size()), CURL_BLOB_COPY};

@@ -8,6 +8,7 @@
 #include "support/Http2Front.h"
 #include "support/ProxyServer.h"
 #include "support/SelfSigned.h"
+#include "support/SilentFront.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -575,6 +576,36 @@ TEST_F(NetworkHttpTest, AnAnswerThatStallsIsGivenUp)
 
     EXPECT_EQ(onlyOutcome(NetworkHttp::Pace{}.window + 15s), std::nullopt);
     EXPECT_TRUE(waitUntil([&server] { return server.cutOff(); }));
+}
+
+TEST_F(NetworkHttpTest, APeerThatNeverGoesOnBeforeTheAnswerFreesItsPlaceWithinTheStallWindow)
+{
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    // A window that the test can wait out; the platform's clock stands still, so nothing else ends a request.
+    NetworkHttp hurried(clock, {.bytesPerSecond = 1024, .window = 2s});
+    FloodServer site([](const QByteArray &) { return FloodServer::Answer{response("200 OK", "at last")}; },
+                     selfSignedFor127001());
+    ProxyServer proxy([](const QByteArray &) { return QByteArray(); });
+    constexpr int places = HttpEngine::maxAnswersFromASite;
+    for (const bool throughAProxy : {false, true}) {
+        SCOPED_TRACE(throughAProxy ? "a proxy that never answers CONNECT" : "a site that never shakes hands");
+        // Silent on every place that the site has, and the request after them waits for one of those.
+        SilentFront front(places,
+                          throughAProxy ? quint16(QUrl(QString::fromLatin1(proxy.address())).port()) : site.port());
+        std::optional<UsingProxy> named;
+        if (throughAProxy)
+            named.emplace("http://127.0.0.1:" + QByteArray::number(front.port()));
+        const QUrl url(throughAProxy ? site.url("/path") : u"https://127.0.0.1:%1/path"_s.arg(front.port()));
+        for (int each = 0; each <= places; ++each)
+            hurried.get(url, &context, handler());
+
+        ASSERT_TRUE(waitUntil([this] { return outcomes.size() == places + 1; }));
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), std::nullopt), places);
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "at last"_ba), 1);
+        EXPECT_EQ(front.connections(), places + 1);
+        outcomes.clear();
+    }
+    EXPECT_EQ(site.heads().size(), 2);
 }
 
 TEST_F(NetworkHttpTest, ARequestEndsSilentlyWithItsContext)
