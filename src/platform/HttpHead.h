@@ -26,6 +26,8 @@ public:
 
     /// Whether the next line is the first of an answer's head.
     bool opensAnswer() const { return m_stage == Stage::Status; }
+    /// Whether the answer's own head has ended, and what follows it is the body.
+    bool hasEnded() const { return m_stage == Stage::Body; }
 
     /// Takes one line as libcurl hands it over, its line end included or not. False once the head is refused.
     bool read(QByteArrayView line);

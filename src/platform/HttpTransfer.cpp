@@ -136,6 +136,8 @@ void HttpTransfer::setProxy(const QUrl &url, const QByteArray &alsoTrusted)
 
 HttpEngine::Outcome HttpTransfer::outcome(CURLcode result)
 {
+    if (m_refusal.isEmpty())
+        explainRefusal(result);
     if (!m_refusal.isEmpty())
         return {Failure::Other, m_refusal};
     const QString description = QString::fromUtf8(*m_error ? m_error : curl_easy_strerror(result));
@@ -160,6 +162,26 @@ HttpEngine::Outcome HttpTransfer::outcome(CURLcode result)
         return {isNetworkLoss(systemError) ? Failure::Network : Failure::Other, description};
     default:
         return {Failure::Other, description};
+    }
+}
+
+void HttpTransfer::explainRefusal(CURLcode result)
+{
+    switch (result) {
+    case CURLE_FILESIZE_EXCEEDED:
+        // The head states a length past the bound.
+        return refuse(bodyTooLong());
+    case CURLE_OUT_OF_MEMORY:
+        // libcurl holds a head's line whole before it hands it over, and no more than 100 KiB of it.
+        if (!m_head.hasEnded())
+            refuse(headTooLong());
+        return;
+    case CURLE_WRITE_ERROR:
+        // Where the body's bound or the head's reader did not stop it, the decoder did: with bytes after the end of its
+        // stream, such as a second member of gzip, which it does not join to the first.
+        return refuse(u"The answer's body goes on after its coding ends, which the client does not take"_s);
+    default:
+        return;
     }
 }
 
@@ -214,7 +236,7 @@ size_t HttpTransfer::takeBody(char *data, size_t size, size_t count, void *trans
     auto &self = *static_cast<HttpTransfer *>(transfer);
     const auto bytes = qsizetype(size * count);
     if (self.m_bodyBytes + bytes > self.m_maxBodyBytes) {
-        self.refuse(u"The answer is longer than %1 bytes"_s.arg(self.m_maxBodyBytes));
+        self.refuse(self.bodyTooLong());
         return CURL_WRITEFUNC_ERROR;
     }
     self.keep(QByteArrayView(data, bytes));
@@ -227,7 +249,7 @@ size_t HttpTransfer::takeHeadLine(char *data, size_t size, size_t count, void *t
     auto &self = *static_cast<HttpTransfer *>(transfer);
     self.m_headBytes += qint64(size * count);
     if (self.m_headBytes > maxHeadBytes) {
-        self.refuse(u"The answer's head is too long"_s);
+        self.refuse(headTooLong());
         return 0;
     }
     const bool opensAnswer = self.m_head.opensAnswer();
@@ -260,6 +282,16 @@ void HttpTransfer::noteConnection()
     m_tlsClosure = tlsconnection::closure(connection);
     // libcurl speaks HTTP/1.1 to every proxy, whatever the proxy's TLS would agree to.
     m_http2 = m_overSiteTls && tlsconnection::speaksHttp2(connection);
+}
+
+QString HttpTransfer::bodyTooLong() const
+{
+    return u"The answer is longer than %1 bytes"_s.arg(m_maxBodyBytes);
+}
+
+QString HttpTransfer::headTooLong()
+{
+    return u"The answer's head is too long"_s;
 }
 
 void HttpTransfer::refuse(const QString &reason)

@@ -45,6 +45,10 @@ private:
     void keep(QByteArrayView bytes);
     QByteArray body();
     void setProxy(const QUrl &url, const QByteArray &alsoTrusted);
+    /// Names what the answer did where libcurl ended the transfer for it with a code that says something else.
+    void explainRefusal(CURLcode result);
+    QString bodyTooLong() const;
+    static QString headTooLong();
     void refuse(const QString &reason);
 
     CURL *m_easy = nullptr;

@@ -384,6 +384,38 @@ TEST_F(NetworkHttpTest, AnAnswerCodedOverAndOverIsRefusedBeforeItIsDecoded)
     }
 }
 
+TEST_F(NetworkHttpTest, AFailureSaysWhatTheAnswerDid)
+{
+    const QByteArray body = "the whole body";
+    const QString codedOnce = u"The answer's body goes on after its coding ends, which the client does not take"_s;
+    const QString headTooLong = u"The answer's head is too long"_s;
+    const struct {
+        QByteArray answer;
+        QString description;
+    } cases[] = {
+        // A second member of gzip, and bytes after zlib's stream, which their decoders do not take.
+        {codedResponse("gzip", gzipped(body) + gzipped(body)), codedOnce},
+        {codedResponse("deflate", qCompress(body).sliced(4) + "more"), codedOnce},
+        // Lines longer than libcurl holds of a head, before they come to the head's own bound.
+        {"HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(1 << 20, 'a') + "\r\nContent-Length: 3\r\n\r\nabc", headTooLong},
+        {"HTTP/1.1 200 " + QByteArray(1 << 20, 'a') + "\r\nContent-Length: 3\r\n\r\nabc", headTooLong},
+        // A length past the bound, which libcurl refuses from the head.
+        {response("200 OK", QByteArray(Http::maxBodyBytes + 1, 'x')),
+         u"The answer is longer than %1 bytes"_s.arg(Http::maxBodyBytes)},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.answer.left(60).toStdString());
+        FloodServer server([&each](const QByteArray &) { return FloodServer::Answer{each.answer}; });
+        std::optional<HttpEngine::Outcome> outcome;
+        http.engine().send(clock, {.url = QUrl(server.url("/x")), .maxBodyBytes = Http::maxBodyBytes, .longest = 1min},
+                           &context, [&outcome](const HttpEngine::Outcome &ended) { outcome = ended; });
+
+        ASSERT_TRUE(waitUntil([&outcome] { return outcome.has_value(); }));
+        EXPECT_EQ(outcome->failure, HttpEngine::Outcome::Failure::Other);
+        EXPECT_EQ(outcome->description, each.description);
+    }
+}
+
 TEST_F(NetworkHttpTest, ABodyIsBoundAsItIsDecoded)
 {
     for (const qint64 decoded : {Http::maxBodyBytes, Http::maxBodyBytes + 1, qint64{64} << 20}) {
