@@ -638,6 +638,11 @@ TEST_F(NetworkHttpTest, APeerThatNeverGoesOnBeforeTheAnswerFreesItsPlaceWithinTh
         outcomes.clear();
     }
     EXPECT_EQ(site.heads().size(), 2);
+
+    // Nor a connection that the site's system never completes.
+    const FullBacklog full;
+    hurried.get(QUrl(u"http://127.0.0.1:%1/path"_s.arg(full.port())), &context, handler());
+    EXPECT_EQ(onlyOutcome(), std::nullopt);
 }
 
 TEST_F(NetworkHttpTest, ARequestEndsSilentlyWithItsContext)
