@@ -755,11 +755,13 @@ TEST_F(NetworkHttpTest, AnHttp2StreamWithoutALengthIsTakenThoughItsConnectionSta
     const Trusting trusting(http.engine(), selfSignedFor127001());
     EXPECT_EQ(get(Nginx::url(u"/unsized"_s)), body);
 
-    // Through a proxy's tunnel, the site's own TLS says what the connection speaks.
-    ProxyServer proxy([](const QByteArray &) { return QByteArray(); });
-    const UsingProxy named(proxy.address());
-    EXPECT_EQ(get(Nginx::url(u"/unsized"_s)), body);
-    EXPECT_TRUE(proxy.heads().value(0).startsWith("CONNECT 127.0.0.1:"));
+    // Through a proxy's tunnel, the site's own TLS says what the connection speaks, inside an HTTPS proxy's too.
+    for (const QSslConfiguration &tls : {QSslConfiguration(), selfSignedFor127001()}) {
+        ProxyServer proxy([](const QByteArray &) { return QByteArray(); }, tls);
+        const UsingProxy named(proxy.address());
+        EXPECT_EQ(get(Nginx::url(u"/unsized"_s)), body) << proxy.address().toStdString();
+        EXPECT_TRUE(proxy.heads().value(0).startsWith("CONNECT 127.0.0.1:"));
+    }
 }
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)
