@@ -37,6 +37,14 @@ QByteArray codingName(QByteArrayView item)
     return item.toByteArray().toLower();
 }
 
+/// A carriage return that does not end the line with its line feed.
+bool hasBareCarriageReturn(QByteArrayView line)
+{
+    if (line.endsWith("\r\n"))
+        line.chop(2);
+    return line.contains('\r');
+}
+
 bool isDigits(QByteArrayView text)
 {
     return !text.isEmpty() && text.size() <= maxLengthDigits
@@ -79,6 +87,8 @@ bool HttpHead::read(QByteArrayView line)
 {
     if (isRefused())
         return false;
+    if (hasBareCarriageReturn(line))
+        return refuse(u"A line of the answer's head has a carriage return of its own"_s);
     switch (m_stage) {
     case Stage::Status:
         return open(line);
@@ -98,6 +108,7 @@ bool HttpHead::open(QByteArrayView line)
         return refuse(u"The answer does not begin with a status line"_s);
     *this = {};
     m_status = *status;
+    m_http2Status = line.startsWith("HTTP/2 ");
     m_stage = Stage::Fields;
     return true;
 }

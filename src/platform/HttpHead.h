@@ -9,8 +9,9 @@
 /// The heads of the answers to one request, read line by line as libcurl hands them over, and the framing and coding
 /// that the last of them states. It refuses every head whose body two readers could take differently, since that is
 /// how one answer's tail becomes the next answer on a kept connection: a length that is not one run of digits, two
-/// different lengths, a length beside a transfer coding, chunks that are not the last coding, and a framing field that
-/// is folded onto the next line or has spaces around its name. And it refuses a body coded more than once, or in a
+/// different lengths, a length beside a transfer coding, chunks that are not the last coding, a framing field that is
+/// folded onto the next line or has spaces around its name, and a carriage return anywhere but before a line feed,
+/// which some readers take for a line end and libcurl does not. And it refuses a body coded more than once, or in a
 /// coding that the client does not ask for, before a byte of it is decoded.
 ///
 /// As libcurl reads them, only the first line of a head opens an answer, and a head is followed by another only when
@@ -25,6 +26,8 @@ public:
 
     /// Whether the next line is the first of an answer's head.
     bool opensAnswer() const { return m_stage == Stage::Status; }
+    /// Whether the answer's own head has ended, and what follows it is the body.
+    bool hasEnded() const { return m_stage == Stage::Body; }
 
     /// Takes one line as libcurl hands it over, its line end included or not. False once the head is refused.
     bool read(QByteArrayView line);
@@ -33,6 +36,9 @@ public:
     const QString &refusal() const { return m_refusal; }
     /// The status of the answer whose head is read or was read last; zero before one opens.
     int status() const { return m_status; }
+    /// Whether that answer's status line is one of HTTP/2, as libcurl writes it for a stream of HTTP/2, which says
+    /// nothing of the connection when a peer writes it.
+    bool hasHttp2Status() const { return m_http2Status; }
     std::optional<qint64> contentLength() const { return m_contentLength; }
     bool isChunked() const { return m_transferCodings.endsWith("chunked"); }
     /// Whether the body ends only where the connection ends, whatever its codings.
@@ -49,6 +55,7 @@ private:
 
     Stage m_stage = Stage::Status;
     int m_status = 0;
+    bool m_http2Status = false;
     std::optional<qint64> m_contentLength;
     /// The transfer codings in the order applied, lower case.
     QByteArrayList m_transferCodings;

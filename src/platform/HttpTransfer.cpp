@@ -1,7 +1,7 @@
 #include "platform/HttpTransfer.h"
 
 #include "platform/ProxyDecision.h"
-#include "platform/TlsClosure.h"
+#include "platform/TlsConnection.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -50,6 +50,7 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     , m_form(request.body.value_or(QByteArray()))
     , m_maxBodyBytes(request.maxBodyBytes)
     , m_overTls(url.scheme() == "https"_L1)
+    , m_overSiteTls(m_overTls)
 {
     curl_easy_setopt(m_easy, CURLOPT_URL, url.toEncoded().constData());
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, allowedSchemes);
@@ -83,6 +84,10 @@ HttpTransfer::HttpTransfer(const QUrl &url, const HttpEngine::Request &request, 
     if (request.slowWindow.count() > 0) {
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, long(request.slowestBytesPerSecond));
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, long(request.slowWindow.count()));
+        // The pace is counted only once the request is sent. Before, while it connects, shakes hands over TLS or waits
+        // for a proxy's tunnel, a peer that never goes on would hold its place for the whole exchange's time.
+        const auto beforeTheRequest = std::chrono::duration_cast<std::chrono::milliseconds>(request.slowWindow);
+        curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, long(beforeTheRequest.count()));
     }
     if (!alsoTrusted.isEmpty()) {
         curl_blob certificates{const_cast<char *>(alsoTrusted.constData()), size_t(alsoTrusted.size()), CURL_BLOB_COPY};
@@ -131,6 +136,8 @@ void HttpTransfer::setProxy(const QUrl &url, const QByteArray &alsoTrusted)
 
 HttpEngine::Outcome HttpTransfer::outcome(CURLcode result)
 {
+    if (m_refusal.isEmpty())
+        explainRefusal(result);
     if (!m_refusal.isEmpty())
         return {Failure::Other, m_refusal};
     const QString description = QString::fromUtf8(*m_error ? m_error : curl_easy_strerror(result));
@@ -158,14 +165,32 @@ HttpEngine::Outcome HttpTransfer::outcome(CURLcode result)
     }
 }
 
+void HttpTransfer::explainRefusal(CURLcode result)
+{
+    switch (result) {
+    case CURLE_FILESIZE_EXCEEDED:
+        // The head states a length past the bound.
+        return refuse(bodyTooLong());
+    case CURLE_OUT_OF_MEMORY:
+        // libcurl holds a head's line whole before it hands it over, and no more than 100 KiB of it.
+        if (!m_head.hasEnded())
+            refuse(headTooLong());
+        return;
+    case CURLE_WRITE_ERROR:
+        // Where the body's bound or the head's reader did not stop it, the decoder did: with bytes after the end of its
+        // stream, such as a second member of gzip, which it does not join to the first.
+        return refuse(u"The answer's body goes on after its coding ends, which the client does not take"_s);
+    default:
+        return;
+    }
+}
+
 bool HttpTransfer::isCutOverTls(int status) const
 {
     constexpr int noContent = 204;
     constexpr int notModified = 304;
-    long version = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_HTTP_VERSION, &version);
-    const bool runsToTheClose = m_head.runsToTheClose() && status != noContent && status != notModified
-                                && (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1);
+    // A stream of HTTP/2 ends with its own frame, however its connection ends.
+    const bool runsToTheClose = m_head.runsToTheClose() && status != noContent && status != notModified && !m_http2;
     return runsToTheClose && m_overTls && !(m_tlsClosure && *m_tlsClosure);
 }
 
@@ -211,7 +236,7 @@ size_t HttpTransfer::takeBody(char *data, size_t size, size_t count, void *trans
     auto &self = *static_cast<HttpTransfer *>(transfer);
     const auto bytes = qsizetype(size * count);
     if (self.m_bodyBytes + bytes > self.m_maxBodyBytes) {
-        self.refuse(u"The answer is longer than %1 bytes"_s.arg(self.m_maxBodyBytes));
+        self.refuse(self.bodyTooLong());
         return CURL_WRITEFUNC_ERROR;
     }
     self.keep(QByteArrayView(data, bytes));
@@ -224,29 +249,49 @@ size_t HttpTransfer::takeHeadLine(char *data, size_t size, size_t count, void *t
     auto &self = *static_cast<HttpTransfer *>(transfer);
     self.m_headBytes += qint64(size * count);
     if (self.m_headBytes > maxHeadBytes) {
-        self.refuse(u"The answer's head is too long"_s);
+        self.refuse(headTooLong());
         return 0;
     }
     const bool opensAnswer = self.m_head.opensAnswer();
+    if (opensAnswer)
+        self.noteConnection();
     if (!self.m_head.read(QByteArrayView(data, qsizetype(size * count)))) {
         self.refuse(self.m_head.refusal());
         return 0;
     }
-    if (opensAnswer)
-        self.noteTlsConnection();
+    // libcurl believes the status line, and would read an answer of HTTP/1.1 as HTTP/2's by its word.
+    if (opensAnswer && self.m_head.hasHttp2Status() != self.m_http2) {
+        self.refuse(u"The answer's status line names another protocol than its connection speaks"_s);
+        return 0;
+    }
     return size * count;
 }
 
-void HttpTransfer::noteTlsConnection()
+void HttpTransfer::noteConnection()
 {
     m_tlsClosure.reset();
+    m_http2 = false;
     if (!m_overTls)
         return;
     // The innermost TLS, which is the site's where a proxy carries it and the proxy's where the site speaks plain.
     const curl_tlssessioninfo *tls = nullptr;
     curl_easy_getinfo(m_easy, CURLINFO_TLS_SSL_PTR, &tls);
-    if (tls && tls->backend == CURLSSLBACKEND_OPENSSL && tls->internals)
-        m_tlsClosure = tlsclosure::of(static_cast<SSL *>(tls->internals));
+    if (!tls || tls->backend != CURLSSLBACKEND_OPENSSL || !tls->internals)
+        return;
+    auto *connection = static_cast<SSL *>(tls->internals);
+    m_tlsClosure = tlsconnection::closure(connection);
+    // libcurl speaks HTTP/1.1 to every proxy, whatever the proxy's TLS would agree to.
+    m_http2 = m_overSiteTls && tlsconnection::speaksHttp2(connection);
+}
+
+QString HttpTransfer::bodyTooLong() const
+{
+    return u"The answer is longer than %1 bytes"_s.arg(m_maxBodyBytes);
+}
+
+QString HttpTransfer::headTooLong()
+{
+    return u"The answer's head is too long"_s;
 }
 
 void HttpTransfer::refuse(const QString &reason)

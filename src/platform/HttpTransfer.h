@@ -39,12 +39,16 @@ public:
 private:
     static size_t takeBody(char *data, size_t size, size_t count, void *transfer);
     static size_t takeHeadLine(char *data, size_t size, size_t count, void *transfer);
-    /// Binds the answer that opens to the TLS connection that carries it.
-    void noteTlsConnection();
+    /// Binds the answer that opens to the connection that carries it, and reads what that connection speaks.
+    void noteConnection();
     bool isCutOverTls(int status) const;
     void keep(QByteArrayView bytes);
     QByteArray body();
     void setProxy(const QUrl &url, const QByteArray &alsoTrusted);
+    /// Names what the answer did where libcurl ended the transfer for it with a code that says something else.
+    void explainRefusal(CURLcode result);
+    QString bodyTooLong() const;
+    static QString headTooLong();
     void refuse(const QString &reason);
 
     CURL *m_easy = nullptr;
@@ -53,8 +57,11 @@ private:
     QByteArrayList m_blocks;
     qint64 m_bodyBytes = 0;
     qint64 m_maxBodyBytes = 0;
-    /// Whether the answer comes over TLS, the site's or the proxy's.
+    /// Whether the answer comes over TLS, the site's or the proxy's, and whether the site's own.
     bool m_overTls = false;
+    bool m_overSiteTls = false;
+    /// Whether the connection that carries the answer speaks HTTP/2, as its TLS negotiated it.
+    bool m_http2 = false;
     /// Whether the TLS connection that carries the answer has closed with its closing message.
     std::shared_ptr<const bool> m_tlsClosure;
     qint64 m_headBytes = 0;

@@ -22,8 +22,9 @@ struct CurlReading {
     std::optional<qint64> length;
     /// The codings that it would decode the body from, in either field, less the ones that change nothing.
     QByteArrayList decodings;
-    /// Whether another reader could frame the body otherwise than libcurl, which reads each line on its own and a
-    /// field's name up to its colon: a framing field folded onto the next line or with spaces around its name, a length
+    /// Whether another reader could frame the body otherwise than libcurl, which reads each line on its own, up to its
+    /// line feed, and a field's name up to its colon: a carriage return that is not the line's end, which other
+    /// readers may end the line at, a framing field folded onto the next line or with spaces around its name, a length
     /// that is not one number or differs from another, chunks that are not the last coding, or a length beside a
     /// transfer coding.
     bool ambiguous = false;
@@ -63,6 +64,13 @@ std::optional<int> statusIn(const QByteArray &line)
     bool isNumber = false;
     const int status = code.toInt(&isNumber);
     return isNumber ? std::optional(status) : std::nullopt;
+}
+
+/// Whether a carriage return stands anywhere but right before the line feed that ends the line.
+bool hasLoneCarriageReturn(const QByteArray &line)
+{
+    const qsizetype at = line.indexOf('\r');
+    return at >= 0 && (at != line.size() - 2 || !line.endsWith('\n'));
 }
 
 bool isFraming(const QByteArray &name)
@@ -114,10 +122,11 @@ CurlReading readAsCurl(const QByteArrayList &lines)
         const std::optional<int> status = statusIn(lines[at]);
         if (!status)
             return {.fails = true};
-        reading = {.status = *status};
+        reading = {.status = *status, .ambiguous = hasLoneCarriageReturn(lines[at])};
         bool afterFraming = false;
         for (++at; at < lines.size() && !lines[at].startsWith('\r') && !lines[at].startsWith('\n'); ++at) {
             const QByteArray &line = lines[at];
+            reading.ambiguous = reading.ambiguous || hasLoneCarriageReturn(line);
             if (line.startsWith(' ') || line.startsWith('\t')) {
                 reading.ambiguous = reading.ambiguous || afterFraming;
                 continue;
@@ -153,6 +162,7 @@ CurlReading readAsCurl(const QByteArrayList &lines)
         }
         if (at >= lines.size())
             return {.fails = true};
+        reading.ambiguous = reading.ambiguous || hasLoneCarriageReturn(lines[at]);
         ++at;
         // libcurl lets a transfer coding overrule a length, which others may not.
         reading.ambiguous = reading.ambiguous || (reading.transferCoded && reading.length);

@@ -8,6 +8,7 @@
 #include "support/Http2Front.h"
 #include "support/ProxyServer.h"
 #include "support/SelfSigned.h"
+#include "support/SilentFront.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -238,6 +239,10 @@ TEST_F(NetworkHttpTest, EveryBadAnswerIsOneFailure)
         "HTTP/1.1 200 OK\r\nContent-Length: 3abc\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nabc",
         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nabc",
+        // Carriage returns of their own, which some readers end a line at: in the status line, and in a line that
+        // ends the head for libcurl and not for them.
+        "HTTP/1.1 200 OK\rContent-Length: 1\r\nContent-Length: 3\r\n\r\nabc",
+        "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\rX: y\r\n\r\nabc",
     };
     for (const QByteArray &answer : answers) {
         QTcpServer server;
@@ -255,6 +260,7 @@ TEST_F(NetworkHttpTest, NoAnswerSpeaksForTheNextOnItsConnection)
         "Content-Length: 3, " + other,
         "Content-Length: " + other + "\r\nHTTP/x: y\r\nContent-Length: 3",
         "Content-Length: 3\r\n " + other,
+        "X-A: a\rContent-Length: " + other + "\r\nContent-Length: 3",
     };
     for (const QByteArray &head : heads) {
         SCOPED_TRACE(head.toStdString());
@@ -378,6 +384,38 @@ TEST_F(NetworkHttpTest, AnAnswerCodedOverAndOverIsRefusedBeforeItIsDecoded)
     }
 }
 
+TEST_F(NetworkHttpTest, AFailureSaysWhatTheAnswerDid)
+{
+    const QByteArray body = "the whole body";
+    const QString codedOnce = u"The answer's body goes on after its coding ends, which the client does not take"_s;
+    const QString headTooLong = u"The answer's head is too long"_s;
+    const struct {
+        QByteArray answer;
+        QString description;
+    } cases[] = {
+        // A second member of gzip, and bytes after zlib's stream, which their decoders do not take.
+        {codedResponse("gzip", gzipped(body) + gzipped(body)), codedOnce},
+        {codedResponse("deflate", qCompress(body).sliced(4) + "more"), codedOnce},
+        // Lines longer than libcurl holds of a head, before they come to the head's own bound.
+        {"HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(1 << 20, 'a') + "\r\nContent-Length: 3\r\n\r\nabc", headTooLong},
+        {"HTTP/1.1 200 " + QByteArray(1 << 20, 'a') + "\r\nContent-Length: 3\r\n\r\nabc", headTooLong},
+        // A length past the bound, which libcurl refuses from the head.
+        {response("200 OK", QByteArray(Http::maxBodyBytes + 1, 'x')),
+         u"The answer is longer than %1 bytes"_s.arg(Http::maxBodyBytes)},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.answer.left(60).toStdString());
+        FloodServer server([&each](const QByteArray &) { return FloodServer::Answer{each.answer}; });
+        std::optional<HttpEngine::Outcome> outcome;
+        http.engine().send(clock, {.url = QUrl(server.url("/x")), .maxBodyBytes = Http::maxBodyBytes, .longest = 1min},
+                           &context, [&outcome](const HttpEngine::Outcome &ended) { outcome = ended; });
+
+        ASSERT_TRUE(waitUntil([&outcome] { return outcome.has_value(); }));
+        EXPECT_EQ(outcome->failure, HttpEngine::Outcome::Failure::Other);
+        EXPECT_EQ(outcome->description, each.description);
+    }
+}
+
 TEST_F(NetworkHttpTest, ABodyIsBoundAsItIsDecoded)
 {
     for (const qint64 decoded : {Http::maxBodyBytes, Http::maxBodyBytes + 1, qint64{64} << 20}) {
@@ -472,6 +510,42 @@ TEST_F(NetworkHttpTest, ATlsAnswerCutWithoutItsCloseIsRefused)
     EXPECT_EQ(ending.heads().size(), std::size(cases));
 }
 
+TEST_F(NetworkHttpTest, AnAnswerIsReadAsItsConnectionSpeaksWhateverItsStatusLineSays)
+{
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    // A proxy that would agree to HTTP/2, which the client speaks to sites alone.
+    QSslConfiguration offering = selfSignedFor127001();
+    offering.setAllowedNextProtocols({QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1});
+    ProxyServer proxy([](const QByteArray &) { return QByteArray(); }, offering);
+    const QByteArray body = "the whole body";
+    // HTTP/2's status line over connections of HTTP/1.1, which libcurl would frame by its word.
+    for (const QByteArray &answer : {"HTTP/2 200\r\n\r\n" + body, "HTTP/2 200\r\nContent-Length: 14\r\n\r\n" + body}) {
+        SCOPED_TRACE(answer.toStdString());
+        const FloodServer::Responder cut = [&answer](const QByteArray &) {
+            return FloodServer::Answer{answer, FloodServer::Flow::Cut};
+        };
+        FloodServer plain(cut);
+        FloodServer secure(cut, selfSignedFor127001());
+        FloodServer secureProxy(cut, offering);
+        QSslServer closing;
+        closing.setSslConfiguration(selfSignedFor127001());
+        QUrl closingUrl = serve(closing, answer);
+        closingUrl.setScheme("https");
+
+        EXPECT_EQ(get(QUrl(plain.url("/path"))), std::nullopt) << "in the clear";
+        EXPECT_EQ(get(QUrl(secure.url("/path"))), std::nullopt) << "over TLS that is cut";
+        EXPECT_EQ(get(closingUrl), std::nullopt) << "over TLS that closes";
+        {
+            const UsingProxy named(proxy.address());
+            EXPECT_EQ(get(QUrl(secure.url("/path"))), std::nullopt) << "through an HTTPS proxy";
+        }
+        const UsingProxy named("https://127.0.0.1:" + QByteArray::number(secureProxy.port()));
+        EXPECT_EQ(get(QUrl("http://site.example.test/path")), std::nullopt) << "a plain site through an HTTPS proxy";
+        EXPECT_EQ(secureProxy.heads().size(), 1);
+    }
+    EXPECT_EQ(proxy.heads().size(), 2);
+}
+
 TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
 {
     const Trusting trusting(http.engine(), selfSignedFor127001());
@@ -534,6 +608,41 @@ TEST_F(NetworkHttpTest, AnAnswerThatStallsIsGivenUp)
 
     EXPECT_EQ(onlyOutcome(NetworkHttp::Pace{}.window + 15s), std::nullopt);
     EXPECT_TRUE(waitUntil([&server] { return server.cutOff(); }));
+}
+
+TEST_F(NetworkHttpTest, APeerThatNeverGoesOnBeforeTheAnswerFreesItsPlaceWithinTheStallWindow)
+{
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    // A window that the test can wait out; the platform's clock stands still, so nothing else ends a request.
+    NetworkHttp hurried(clock, {.bytesPerSecond = 1024, .window = 2s});
+    FloodServer site([](const QByteArray &) { return FloodServer::Answer{response("200 OK", "at last")}; },
+                     selfSignedFor127001());
+    ProxyServer proxy([](const QByteArray &) { return QByteArray(); });
+    constexpr int places = HttpEngine::maxAnswersFromASite;
+    for (const bool throughAProxy : {false, true}) {
+        SCOPED_TRACE(throughAProxy ? "a proxy that never answers CONNECT" : "a site that never shakes hands");
+        // Silent on every place that the site has, and the request after them waits for one of those.
+        SilentFront front(places,
+                          throughAProxy ? quint16(QUrl(QString::fromLatin1(proxy.address())).port()) : site.port());
+        std::optional<UsingProxy> named;
+        if (throughAProxy)
+            named.emplace("http://127.0.0.1:" + QByteArray::number(front.port()));
+        const QUrl url(throughAProxy ? site.url("/path") : u"https://127.0.0.1:%1/path"_s.arg(front.port()));
+        for (int each = 0; each <= places; ++each)
+            hurried.get(url, &context, handler());
+
+        ASSERT_TRUE(waitUntil([this] { return outcomes.size() == places + 1; }));
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), std::nullopt), places);
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "at last"_ba), 1);
+        EXPECT_EQ(front.connections(), places + 1);
+        outcomes.clear();
+    }
+    EXPECT_EQ(site.heads().size(), 2);
+
+    // Nor a connection that the site's system never completes.
+    const FullBacklog full;
+    hurried.get(QUrl(u"http://127.0.0.1:%1/path"_s.arg(full.port())), &context, handler());
+    EXPECT_EQ(onlyOutcome(), std::nullopt);
 }
 
 TEST_F(NetworkHttpTest, ARequestEndsSilentlyWithItsContext)
@@ -634,6 +743,25 @@ TEST_F(NetworkHttpTest, OverHttp2TooAnAnswerIsCodedOnceAtMost)
 
     EXPECT_EQ(get(Nginx::url(u"/once"_s)), body);
     EXPECT_EQ(get(Nginx::url(u"/five"_s)), std::nullopt);
+}
+
+TEST_F(NetworkHttpTest, AnHttp2StreamWithoutALengthIsTakenThoughItsConnectionStaysOpen)
+{
+    if (!PrivateNetwork::isInside())
+        return PrivateNetwork::rerunCurrentTest();
+    // nginx compresses the file as it sends it, and so states no length; the stream's last frame ends the answer.
+    const QByteArray body = "the whole body";
+    const Nginx nginx({{u"unsized"_s, body}}, "location = /unsized { gzip on; gzip_types *; gzip_min_length 1; }");
+    const Trusting trusting(http.engine(), selfSignedFor127001());
+    EXPECT_EQ(get(Nginx::url(u"/unsized"_s)), body);
+
+    // Through a proxy's tunnel, the site's own TLS says what the connection speaks, inside an HTTPS proxy's too.
+    for (const QSslConfiguration &tls : {QSslConfiguration(), selfSignedFor127001()}) {
+        ProxyServer proxy([](const QByteArray &) { return QByteArray(); }, tls);
+        const UsingProxy named(proxy.address());
+        EXPECT_EQ(get(Nginx::url(u"/unsized"_s)), body) << proxy.address().toStdString();
+        EXPECT_TRUE(proxy.heads().value(0).startsWith("CONNECT 127.0.0.1:"));
+    }
 }
 
 TEST_F(NetworkHttpTest, NeverFollowsARedirectFromHttpsToHttp)

@@ -1,8 +1,10 @@
-#include "platform/TlsClosure.h"
+#include "platform/TlsConnection.h"
 
 #include <openssl/ssl.h>
 
-namespace tlsclosure {
+#include <string_view>
+
+namespace tlsconnection {
 
 namespace {
 
@@ -38,10 +40,19 @@ void noteAlert(const SSL *connection, int where, int alert)
 
 } // namespace
 
-std::shared_ptr<const bool> of(SSL *connection)
+std::shared_ptr<const bool> closure(SSL *connection)
 {
     SSL_set_info_callback(connection, &noteAlert);
     return closureOf(connection);
 }
 
-} // namespace tlsclosure
+bool speaksHttp2(const SSL *connection)
+{
+    constexpr std::string_view http2 = "h2";
+    const unsigned char *protocol = nullptr;
+    unsigned int length = 0;
+    SSL_get0_alpn_selected(connection, &protocol, &length);
+    return protocol && std::string_view(reinterpret_cast<const char *>(protocol), length) == http2;
+}
+
+} // namespace tlsconnection
