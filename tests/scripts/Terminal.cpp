@@ -1,0 +1,129 @@
+#include "scripts/Terminal.h"
+
+#include "support/Testing.h"
+
+#include <QProcessEnvironment>
+
+#include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<QByteArray> environmentWith(const QStringList &changes)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : changes) {
+        if (entry.contains(u'='))
+            variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        else
+            variables.remove(entry);
+    }
+    std::vector<QByteArray> entries;
+    for (const QString &entry : variables.toStringList())
+        entries.push_back(entry.toLocal8Bit());
+    return entries;
+}
+
+/// The pointers that execve takes, which the child must not allocate after the fork.
+std::vector<char *> pointersTo(std::vector<QByteArray> &strings)
+{
+    std::vector<char *> pointers;
+    for (QByteArray &string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+Terminal::Terminal(const QString &path, const QStringList &arguments, const QStringList &environment)
+{
+    std::vector<QByteArray> argumentStrings{path.toLocal8Bit()};
+    for (const QString &argument : arguments)
+        argumentStrings.push_back(argument.toLocal8Bit());
+    std::vector<QByteArray> environmentStrings = environmentWith(environment);
+    const std::vector<char *> argv = pointersTo(argumentStrings);
+    const std::vector<char *> envp = pointersTo(environmentStrings);
+
+    m_pid = forkpty(&m_keyboard, nullptr, nullptr, nullptr);
+    if (m_pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (m_pid < 0) {
+        ADD_FAILURE() << "forkpty: " << qt_error_string(errno).toStdString();
+        return;
+    }
+    fcntl(m_keyboard, F_SETFL, fcntl(m_keyboard, F_GETFL) | O_NONBLOCK);
+    m_output = std::make_unique<QSocketNotifier>(m_keyboard, QSocketNotifier::Read);
+    QObject::connect(m_output.get(), &QSocketNotifier::activated, [this] { read(); });
+}
+
+Terminal::~Terminal()
+{
+    if (isRunning()) {
+        ::kill(m_pid, SIGTERM);
+        if (!waitUntil([this] { return !isRunning(); }, 10s)) {
+            ::kill(m_pid, SIGKILL);
+            waitpid(m_pid, &m_status, 0);
+        }
+    }
+    m_output.reset();
+    // Hangs up on whatever the program left in the terminal's foreground.
+    if (m_keyboard >= 0)
+        ::close(m_keyboard);
+}
+
+bool Terminal::isRunning()
+{
+    if (m_pid <= 0 || m_status >= 0)
+        return false;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid)
+        return true;
+    m_status = status;
+    if (m_output)
+        read();
+    return false;
+}
+
+void Terminal::type(QByteArrayView keys)
+{
+    ASSERT_EQ(::write(m_keyboard, keys.data(), keys.size()), keys.size());
+}
+
+QString Terminal::readLine()
+{
+    const auto hasLine = [this] { return m_screen.indexOf('\n', m_read) >= 0; };
+    if (!waitUntil([&] { return hasLine() || !isRunning(); }, 120s) || !hasLine())
+        return {};
+    const qsizetype end = m_screen.indexOf('\n', m_read);
+    const QByteArray line = m_screen.sliced(m_read, end - m_read);
+    m_read = end + 1;
+    return QString::fromUtf8(line);
+}
+
+int Terminal::finish()
+{
+    if (!waitUntil([this] { return !isRunning(); }))
+        return -1;
+    return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+}
+
+void Terminal::read()
+{
+    std::array<char, 4096> bytes{};
+    ssize_t count = 0;
+    while ((count = ::read(m_keyboard, bytes.data(), bytes.size())) > 0)
+        m_screen += QByteArray(bytes.data(), count).replace("\r", "");
+    // Once nothing has the terminal open any more, it reads as an error.
+    if (count == 0 || (count < 0 && errno != EAGAIN))
+        m_output->setEnabled(false);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <memory>
+
+#include <sys/types.h>
+
+/// A program in a terminal of its own, as a user starts it: on a pseudo-terminal whose keys reach it as a terminal
+/// sends them. Ctrl-C, for one, signals the terminal's whole foreground process group, which the program leads.
+class Terminal
+{
+public:
+    /// `environment` holds NAME=VALUE entries that are added to the test's own; a bare NAME is removed from it.
+    Terminal(const QString &path, const QStringList &arguments, const QStringList &environment = {});
+    ~Terminal();
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    qint64 pid() const { return m_pid; }
+    bool isRunning();
+
+    /// As the user types them; "\x03" is Ctrl-C.
+    void type(QByteArrayView keys);
+    /// Waits for the next line on the screen. None when the program ends instead.
+    QString readLine();
+    /// All that the screen has shown so far, the standard output and error together.
+    QString screen() const { return QString::fromUtf8(m_screen); }
+
+    /// Waits for the program to end by itself. The exit code, or -1 if it is killed or goes on.
+    int finish();
+
+private:
+    void read();
+
+    pid_t m_pid = -1;
+    int m_keyboard = -1;
+    std::unique_ptr<QSocketNotifier> m_output;
+    QByteArray m_screen;
+    qsizetype m_read = 0;
+    int m_status = -1;
+};
