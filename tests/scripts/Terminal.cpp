@@ -24,8 +24,10 @@ std::vector<QByteArray> environmentWith(const QStringList &changes)
         else
             variables.remove(entry);
     }
+    const QStringList list = variables.toStringList();
     std::vector<QByteArray> entries;
-    for (const QString &entry : variables.toStringList())
+    entries.reserve(list.size());
+    for (const QString &entry : list)
         entries.push_back(entry.toLocal8Bit());
     return entries;
 }
@@ -34,6 +36,7 @@ std::vector<QByteArray> environmentWith(const QStringList &changes)
 std::vector<char *> pointersTo(std::vector<QByteArray> &strings)
 {
     std::vector<char *> pointers;
+    pointers.reserve(strings.size() + 1);
     for (QByteArray &string : strings)
         pointers.push_back(string.data());
     pointers.push_back(nullptr);
@@ -45,13 +48,14 @@ std::vector<char *> pointersTo(std::vector<QByteArray> &strings)
 Terminal::Terminal(const QString &path, const QStringList &arguments, const QStringList &environment)
 {
     std::vector<QByteArray> argumentStrings{path.toLocal8Bit()};
+    argumentStrings.reserve(arguments.size() + 1);
     for (const QString &argument : arguments)
         argumentStrings.push_back(argument.toLocal8Bit());
     std::vector<QByteArray> environmentStrings = environmentWith(environment);
     const std::vector<char *> argv = pointersTo(argumentStrings);
     const std::vector<char *> envp = pointersTo(environmentStrings);
 
-    m_pid = forkpty(&m_keyboard, nullptr, nullptr, nullptr);
+    m_pid = forkpty(&m_terminal, nullptr, nullptr, nullptr);
     if (m_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         execve(argv[0], argv.data(), envp.data());
@@ -61,8 +65,8 @@ Terminal::Terminal(const QString &path, const QStringList &arguments, const QStr
         ADD_FAILURE() << "forkpty: " << qt_error_string(errno).toStdString();
         return;
     }
-    fcntl(m_keyboard, F_SETFL, fcntl(m_keyboard, F_GETFL) | O_NONBLOCK);
-    m_output = std::make_unique<QSocketNotifier>(m_keyboard, QSocketNotifier::Read);
+    fcntl(m_terminal, F_SETFL, fcntl(m_terminal, F_GETFL) | O_NONBLOCK);
+    m_output = std::make_unique<QSocketNotifier>(m_terminal, QSocketNotifier::Read);
     QObject::connect(m_output.get(), &QSocketNotifier::activated, [this] { read(); });
 }
 
@@ -77,8 +81,8 @@ Terminal::~Terminal()
     }
     m_output.reset();
     // Hangs up on whatever the program left in the terminal's foreground.
-    if (m_keyboard >= 0)
-        ::close(m_keyboard);
+    if (m_terminal >= 0)
+        ::close(m_terminal);
 }
 
 bool Terminal::isRunning()
@@ -96,7 +100,7 @@ bool Terminal::isRunning()
 
 void Terminal::type(QByteArrayView keys)
 {
-    ASSERT_EQ(::write(m_keyboard, keys.data(), keys.size()), keys.size());
+    ASSERT_EQ(::write(m_terminal, keys.data(), keys.size()), keys.size());
 }
 
 QString Terminal::readLine()
@@ -121,7 +125,7 @@ void Terminal::read()
 {
     std::array<char, 4096> bytes{};
     ssize_t count = 0;
-    while ((count = ::read(m_keyboard, bytes.data(), bytes.size())) > 0)
+    while ((count = ::read(m_terminal, bytes.data(), bytes.size())) > 0)
         m_screen += QByteArray(bytes.data(), count).replace("\r", "");
     // Once nothing has the terminal open any more, it reads as an error.
     if (count == 0 || (count < 0 && errno != EAGAIN))

@@ -35,7 +35,8 @@ private:
     void read();
 
     pid_t m_pid = -1;
-    int m_keyboard = -1;
+    /// The terminal's end: what is written to it is typed, and what the program writes is read from it.
+    int m_terminal = -1;
     std::unique_ptr<QSocketNotifier> m_output;
     QByteArray m_screen;
     qsizetype m_read = 0;
