@@ -38,7 +38,17 @@ exec ')" VORLANO_BIN_DIR R"(/vorlano-service' "${@/#--prepare-video/--quiet}"
 )";
 
 constexpr char ctrlC[] = "\x03";
+constexpr char ctrlBackslash[] = "\x1c";
+constexpr char ctrlZ[] = "\x1a";
 constexpr char privateNetworkVariable[] = "VORLANO_PRIVATE_NETWORK";
+
+bool isStopped(const QString &pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    // The state follows the command's name, in parentheses.
+    return stat.open(QIODevice::ReadOnly)
+           && QString::fromUtf8(stat.readAll()).section(')', -1).trimmed().startsWith('T');
+}
 
 bool isInsidePrivateNetwork()
 {
@@ -249,6 +259,24 @@ TEST_F(RunTest, CtrlCInATerminalClosesItsWindowAndASecondInTheFirstRunStopsTheSe
     EXPECT_EQ(first.finish(), 130);
     EXPECT_TRUE(service.ends());
     EXPECT_FALSE(WatchedProcess(vip.pid).hasEnded());
+}
+
+TEST_F(RunTest, NeitherCtrlBackslashNorCtrlZInTheFirstRunsTerminalReachesTheService)
+{
+    Terminal first = runInTerminal({});
+    const Window member = windowOf(first);
+    const WatchedProcess service(services().value(0));
+
+    // The terminal acts on its keys in order: once the window has stopped, the first key has done all it does.
+    first.type(ctrlBackslash);
+    first.type(ctrlZ);
+    ASSERT_TRUE(waitUntil([&] { return isStopped(member.pid); }));
+    EXPECT_TRUE(serviceAnswers());
+
+    ASSERT_EQ(::kill(-getpgid(member.pid.toInt()), SIGCONT), 0);
+    first.type(ctrlC);
+    EXPECT_EQ(first.finish(), 130);
+    EXPECT_TRUE(service.ends());
 }
 
 TEST_F(RunTest, AProgramThatAWindowLeftRunningKeepsNeitherTheServiceNorARun)

@@ -43,6 +43,43 @@ std::vector<char *> pointersTo(std::vector<QByteArray> &strings)
     return pointers;
 }
 
+/// Does in the forked child what a shell does for the job that it runs in the foreground: it gives the job a process
+/// group of its own, which gets the terminal's keys, and waits for it. Ends as the job does.
+[[noreturn]] void runAsForegroundJob(const std::vector<char *> &argv, const std::vector<char *> &envp)
+{
+    // Whose end hangs up on the job.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::array<int, 2> foreground{};
+    if (pipe(foreground.data()) != 0)
+        _exit(127);
+    const pid_t job = fork();
+    if (job == 0) {
+        // As a terminal starts its shell, whatever the test ignores or holds back.
+        for (int signal = 1; signal < SIGRTMIN; ++signal)
+            std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        setpgid(0, 0);
+        close(foreground[1]);
+        char done = 0;
+        // Until the terminal has made the job's group its foreground.
+        while (read(foreground[0], &done, 1) < 0 && errno == EINTR) {
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    close(foreground[1]);
+    // A terminal that closes hangs up on the job, and the shell waits for it to end.
+    signal(SIGHUP, SIG_IGN);
+    int status = 0;
+    while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
 } // namespace
 
 Terminal::Terminal(const QString &path, const QStringList &arguments, const QStringList &environment)
@@ -56,11 +93,8 @@ Terminal::Terminal(const QString &path, const QStringList &arguments, const QStr
     const std::vector<char *> envp = pointersTo(environmentStrings);
 
     m_pid = forkpty(&m_terminal, nullptr, nullptr, nullptr);
-    if (m_pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
+    if (m_pid == 0)
+        runAsForegroundJob(argv, envp);
     if (m_pid < 0) {
         ADD_FAILURE() << "forkpty: " << qt_error_string(errno).toStdString();
         return;
@@ -72,17 +106,14 @@ Terminal::Terminal(const QString &path, const QStringList &arguments, const QStr
 
 Terminal::~Terminal()
 {
-    if (isRunning()) {
-        ::kill(m_pid, SIGTERM);
-        if (!waitUntil([this] { return !isRunning(); }, 10s)) {
-            ::kill(m_pid, SIGKILL);
-            waitpid(m_pid, &m_status, 0);
-        }
-    }
     m_output.reset();
-    // Hangs up on whatever the program left in the terminal's foreground.
+    // As when the user closes the terminal's window.
     if (m_terminal >= 0)
         ::close(m_terminal);
+    if (isRunning() && !waitUntil([this] { return !isRunning(); }, 10s)) {
+        ::kill(m_pid, SIGKILL);
+        waitpid(m_pid, &m_status, 0);
+    }
 }
 
 bool Terminal::isRunning()

@@ -7,8 +7,9 @@
 
 #include <sys/types.h>
 
-/// A program in a terminal of its own, as a user starts it: on a pseudo-terminal whose keys reach it as a terminal
-/// sends them. Ctrl-C, for one, signals the terminal's whole foreground process group, which the program leads.
+/// A program in a terminal of its own, as a user starts it from a shell there: on a pseudo-terminal, as the job in the
+/// foreground, whose process group the program leads. The terminal's keys reach it as a terminal sends them: Ctrl-C,
+/// for one, signals that whole group.
 class Terminal
 {
 public:
@@ -18,7 +19,6 @@ public:
     Terminal(const Terminal &) = delete;
     Terminal &operator=(const Terminal &) = delete;
 
-    qint64 pid() const { return m_pid; }
     bool isRunning();
 
     /// As the user types them; "\x03" is Ctrl-C.
@@ -28,12 +28,14 @@ public:
     /// All that the screen has shown so far, the standard output and error together.
     QString screen() const { return QString::fromUtf8(m_screen); }
 
-    /// Waits for the program to end by itself. The exit code, or -1 if it is killed or goes on.
+    /// Waits for the program to end by itself. Its exit code, or as a shell says it, 128 and the number of the signal
+    /// that ended it; -1 if it goes on.
     int finish();
 
 private:
     void read();
 
+    /// What stands for the shell, which leads the terminal's session.
     pid_t m_pid = -1;
     /// The terminal's end: what is written to it is typed, and what the program writes is read from it.
     int m_terminal = -1;
