@@ -423,4 +423,18 @@ TEST(ServiceProgramTest, ComesBackFromBeingKilledWithItsTokensAndItsConsole)
     EXPECT_EQ(tokens(), before);
 }
 
+TEST(ServiceProgramTest, ASecondServiceInAFolderStartsOnceTheFirstHasEnded)
+{
+    QTemporaryDir folder;
+    const QString program = VORLANO_BIN_DIR "/vorlano-service";
+    const QStringList options{"--chat-port=0", "--site-port=0", "--no-video", "--folder=" + folder.path()};
+    Program first(program, options);
+    ASSERT_TRUE(first.readLine().startsWith("ready "));
+
+    Program second(program, options);
+    ASSERT_TRUE(waitUntil([&] { return second.errors().contains("waiting for the other service"); }));
+    first.stop();
+    EXPECT_TRUE(second.readLine().startsWith("ready ")) << second.errors().toStdString();
+}
+
 } // namespace
