@@ -12,7 +12,7 @@ namespace {
 
 using Outcome = Console::Outcome;
 
-struct Command {
+struct ServiceCommand {
     const char *name;
     const char *purpose;
     Outcome (*run)(Service &service);
@@ -88,9 +88,7 @@ Outcome startVideo(Service &service)
     return error.isNull() ? done() : failed(error);
 }
 
-Outcome help(Service &service);
-
-constexpr Command commands[] = {
+constexpr ServiceCommand commands[] = {
     {"status", "the service's addresses", status},
     {"who", "the connected clients", who},
     {"secret-keys", "the keys that registrations wait for", secretKeys},
@@ -100,24 +98,7 @@ constexpr Command commands[] = {
     {"any-link", "let them in again", setTunnelOnly<false>},
     {"stop-video", "stop the media server", stopVideo},
     {"start-video", "start it again on the same port", startVideo},
-    {"help", "this text", help},
 };
-
-Outcome help(Service &service)
-{
-    QStringList lines{
-        u"WHO CALLBACK [ARGUMENTS]  calls a callback of the clients of WHO: an account's name, \"guest\" or \"all\"."_s,
-        u"  ARGUMENTS are JSON values with commas between them, in which \"@name\" stands for that account's record,"_s,
-        u"  \"#name\" for its id (in a key too) and \"$now\" for the time. Left out, they are those of the sample."_s,
-        {},
-    };
-    for (const Command &command : commands)
-        lines.append(QString::asprintf("%-12s %s", command.name, command.purpose));
-    lines += {QString(), u"Samples:"_s};
-    for (const Value &sample : service.world().seed().rows(u"announcements"_s))
-        lines.append(u"  %1 %2"_s.arg(sample["callback"].toText(), sample["arguments"].toText()));
-    return done(lines.join(u'\n'));
-}
 
 Value expand(World &world, const Value &value)
 {
@@ -170,14 +151,42 @@ Outcome Console::run(const QString &line)
     const auto words = [trimmed = line.trimmed()](int first, int last) {
         return trimmed.section(u' ', first, last, QString::SectionSkipEmpty);
     };
+    for (const Command &command : std::as_const(m_programCommands)) {
+        if (words(0, 0) == command.name)
+            return command.run(words(1, -1));
+    }
     if (!words(1, 1).isEmpty())
         return announce(m_service.world(), words(0, 0), words(1, 1), words(2, -1));
 
-    for (const Command &command : commands) {
+    if (words(0, 0) == u"help")
+        return help();
+    for (const ServiceCommand &command : commands) {
         if (words(0, 0) == QLatin1StringView(command.name))
             return command.run(m_service);
     }
     return failed(u"\"%1\" is no command; try \"help\""_s.arg(words(0, 0)));
+}
+
+Outcome Console::help() const
+{
+    constexpr auto row = "%-12s %s";
+    QStringList lines{
+        u"WHO CALLBACK [ARGUMENTS]  calls a callback of the clients of WHO: an account's name, \"guest\" or \"all\"."_s,
+        u"  ARGUMENTS are JSON values with commas between them, in which \"@name\" stands for that account's record,"_s,
+        u"  \"#name\" for its id (in a key too) and \"$now\" for the time. Left out, they are those of the sample."_s,
+        {},
+    };
+    for (const ServiceCommand &command : commands)
+        lines.append(QString::asprintf(row, command.name, command.purpose));
+    for (const Command &command : m_programCommands) {
+        const QString usage = (command.name + u' ' + command.argument).trimmed();
+        lines.append(QString::asprintf(row, qUtf8Printable(usage), qUtf8Printable(command.purpose)));
+    }
+    lines.append(QString::asprintf(row, "help", "this text"));
+    lines += {QString(), u"Samples:"_s};
+    for (const Value &sample : m_service.world().seed().rows(u"announcements"_s))
+        lines.append(u"  %1 %2"_s.arg(sample["callback"].toText(), sample["arguments"].toText()));
+    return done(lines.join(u'\n'));
 }
 
 } // namespace service

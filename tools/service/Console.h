@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace service {
 
@@ -16,15 +19,28 @@ public:
         QString text;
     };
 
-    explicit Console(Service &service)
+    /// A command of the program that runs the service, beside those of the service itself.
+    struct Command {
+        QString name;
+        /// What it takes after its name, such as "PID"; empty for nothing.
+        QString argument;
+        QString purpose;
+        std::function<Outcome(const QString &argument)> run;
+    };
+
+    explicit Console(Service &service, QList<Command> programCommands = {})
         : m_service(service)
+        , m_programCommands(std::move(programCommands))
     {
     }
 
     Outcome run(const QString &line);
 
 private:
+    Outcome help() const;
+
     Service &m_service;
+    QList<Command> m_programCommands;
 };
 
 } // namespace service

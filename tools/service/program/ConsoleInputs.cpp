@@ -35,8 +35,8 @@ bool isLeftBehind(const QString &path)
 
 } // namespace
 
-ConsoleInputs::ConsoleInputs(Service &service)
-    : m_console(service)
+ConsoleInputs::ConsoleInputs(Service &service, QList<Console::Command> programCommands)
+    : m_console(service, std::move(programCommands))
     , m_standardInput(STDIN_FILENO, QSocketNotifier::Read)
 {
     connect(&m_standardInput, &QSocketNotifier::activated, this, &ConsoleInputs::readStandardInput);
@@ -89,6 +89,8 @@ void ConsoleInputs::acceptSender()
             return;
         const Console::Outcome outcome = m_console.run(QString::fromUtf8(sender->readLine()));
         sender->write((outcome.isDone ? doneMark : failedMark) + outcome.text.toUtf8());
+        // Before a command that closes the service ends the event loop.
+        sender->flush();
         sender->disconnectFromServer();
     });
 }

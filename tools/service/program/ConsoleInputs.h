@@ -11,7 +11,7 @@ namespace service {
 class ConsoleInputs : public QObject
 {
 public:
-    explicit ConsoleInputs(Service &service);
+    explicit ConsoleInputs(Service &service, QList<Console::Command> programCommands = {});
 
     /// Runs a line on the console of the service that has that folder.
     static Console::Outcome send(const QString &folder, const QString &line);

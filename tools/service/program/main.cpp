@@ -1,13 +1,17 @@
 #include "platform/SystemClock.h"
 #include "service/Service.h"
 #include "service/program/ConsoleInputs.h"
+#include "service/program/Keepers.h"
 #include "service/video/MediaServer.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <csignal>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/file.h>
 #include <sys/signalfd.h>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +34,23 @@ int catchEndingSignals()
         sigaddset(&ending, signal);
     sigprocmask(SIG_BLOCK, &ending, nullptr);
     return signalfd(-1, &ending, SFD_CLOEXEC);
+}
+
+/// Holds the folder for as long as the service runs, so that a second service on it waits until the first has written
+/// down its state and given up its ports. Gives one line on what is wrong, or a null string.
+QString holdFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    const QByteArray lockPath = QFile::encodeName(QDir(folder).filePath(u"service.lock"_s));
+    // Never closed: the system lets go of it when the service ends, however it ends.
+    const int lock = QDir().mkpath(folder) ? ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1;
+    if (lock < 0)
+        return u"cannot write to the folder %1"_s.arg(folder);
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0)
+        return {};
+    print({false, u"waiting for the other service in %1 to end"_s.arg(folder)});
+    return flock(lock, LOCK_EX) == 0 ? QString() : u"cannot lock %1"_s.arg(QString::fromLocal8Bit(lockPath));
 }
 
 /// Left to itself the allocator gives every video frame back to the kernel, and faulting the next one in takes longer
@@ -73,6 +94,10 @@ void describeOptions(QCommandLineParser &parser)
         {u"prepare-video"_s, u"Encode all loops in the background, not each for its first viewer."_s},
         {u"quiet"_s, u"Do not announce the shows that begin."_s},
         {u"tunnel-only"_s, u"Hang up on clients that do not use the tunnel."_s},
+        {u"kept-by"_s,
+         u"End once this process has ended, and every process that the console's keep and window commands have named "
+         "since."_s,
+         u"pid"_s},
         {u"send-to"_s, u"Start nothing: run the command on the service that has this folder."_s, u"folder"_s},
     });
     parser.addPositionalArgument(u"command"_s, u"The command for --send-to."_s, u"[command...]"_s);
@@ -110,6 +135,19 @@ int serve(const QCommandLineParser &parser)
     if (const QString error = readOptions(parser, options); !error.isNull())
         return fail(error);
 
+    // The keeper is watched before the wait for the folder, as one that ended meanwhile would leave its id to anyone.
+    Keepers keepers(parser.isSet(u"kept-by"_s), [] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    if (parser.isSet(u"kept-by"_s)) {
+        if (const QString error = keepers.keep(parser.value(u"kept-by"_s)); !error.isNull())
+            return fail(error);
+    }
+    if (const QString error = holdFolder(options.folder); !error.isNull())
+        return fail(error);
+
+    // Whoever read the line that says the service is ready may have gone since.
+    std::signal(SIGPIPE, SIG_IGN);
     QSocketNotifier ending(catchEndingSignals(), QSocketNotifier::Read);
     QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
 
@@ -124,7 +162,7 @@ int serve(const QCommandLineParser &parser)
     if (service.media() && parser.isSet(u"prepare-video"_s))
         service.media()->prepare(service.world().channels());
 
-    const ConsoleInputs inputs(service);
+    const ConsoleInputs inputs(service, keepers.commands());
     print(Console(service).run(u"status"_s));
     return QCoreApplication::exec();
 }

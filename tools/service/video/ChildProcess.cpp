@@ -18,6 +18,8 @@ ChildProcess::ChildProcess(Rights rights)
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        // The service ignores it, which a program would inherit.
+        signal(SIGPIPE, SIG_DFL);
         // Raw video crawls through a pipe of the usual size.
         fcntl(STDIN_FILENO, F_SETPIPE_SZ, 1 << 20);
         // These fail for every user but a real root, and those have nothing to give up.
