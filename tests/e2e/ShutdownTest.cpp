@@ -11,9 +11,11 @@
 namespace {
 
 constexpr char insideVariable[] = "VORLANO_PRIVATE_NETWORK";
-/// As a user sees it: a closed window is gone. A client that the close has reached ends in tens of milliseconds, under
-/// the sanitizers too, and one that hangs at its end stays for good.
-constexpr auto closeLimit = 2s;
+/// As a user sees it: a closed window is gone. A client that waits at its end for the dead path stays 15 s after the
+/// close, until the tunnel's farewell runs out of time, or until the system gives a socket's unanswered bytes up, 40 s
+/// after the first of them left, or for good. A sanitized client that ends at once takes 0.1 s here, 0.3 s beside a
+/// busy loop on every core, and a few times that on a machine several times slower and busy.
+constexpr auto closeLimit = 8s;
 /// The system retries a closed socket's last bytes for some minutes.
 constexpr auto socketsGivenUpLimit = 4min;
 constexpr auto wholeRunLimit = 9min;
@@ -79,19 +81,25 @@ TEST_P(ClosingJourney, TheWindowClosesAtOnceWhileALineALetterAndANickWaitForThei
     victoria.says("Кто здесь?");
     andrey.readsOnce("Кто здесь?");
 
+    // All that takes a while, opening popups and typing, is done while the path is up, with the composer over the
+    // letter, which keeps what was typed. Once the path is down only taps are left, which end well before the client
+    // gives the path up and the replies with it.
     const QString line = "Меня слышно?";
     const QString letter = "Письмо в никуда";
     const QString newNick = "Молчун";
-    setPath(false);
-    andrey.says(line);
-    andrey.readsOnce(line);
     andrey.chooses(text("write_a_letter"_key), victoria.nick());
     andrey.types("input", letter);
+    andrey.taps("chatButton");
+    andrey.types("textArea", line);
+    andrey.types("nameInput", newNick);
+
+    setPath(false);
+    andrey.taps("nickBut");
+    andrey.taps("sendBut");
+    andrey.sees(letter);
     andrey.taps("sendBut");
     andrey.seesNo(text("mail_new_letter"_key));
-    andrey.taps("composerButton");
-    andrey.types("nameInput", newNick);
-    andrey.taps("nickBut");
+    andrey.readsOnce(line);
     ASSERT_TRUE(andrey.closesWindowAndIsGoneWithin(closeLimit));
 
     ASSERT_TRUE(waitUntil([] { return !closedSocketsRemain(); }, socketsGivenUpLimit));
@@ -119,8 +127,9 @@ TEST_P(ClosingJourney, TheWindowClosesAtOnceWhileALineWaitsInTheTunnelWhoseFarew
     ASSERT_EQ(service.command("who"), "member rooms=-1,1 link=tunnel");
 
     const QString line = "Меня слышно через туннель?";
+    andrey.writes(line);
     setPath(false);
-    andrey.says(line);
+    andrey.taps("sendBut");
     andrey.readsOnce(line);
     ASSERT_TRUE(andrey.closesWindowAndIsGoneWithin(closeLimit));
 
