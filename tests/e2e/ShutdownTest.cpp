@@ -16,7 +16,8 @@ constexpr char insideVariable[] = "VORLANO_PRIVATE_NETWORK";
 /// after the first of them left, or for good. A sanitized client that ends at once takes 0.1 s here, 0.3 s beside a
 /// busy loop on every core, and a few times that on a machine several times slower and busy.
 constexpr auto closeLimit = 8s;
-/// The system retries a closed socket's last bytes for some minutes.
+/// The system retries a closed socket's last bytes for some minutes, and the private network's once, in a second or
+/// two, where the system lets it be told so.
 constexpr auto socketsGivenUpLimit = 4min;
 constexpr auto wholeRunLimit = 9min;
 
@@ -34,9 +35,11 @@ void rerunInsidePrivateNetwork()
     QTemporaryFile output;
     ASSERT_TRUE(output.open());
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    // The namespace's system retries a closed socket's last bytes once, where it lets the test say so.
+    const QString script = u"ip link set lo up || exit 1; (echo 1 >/proc/sys/net/ipv4/tcp_orphan_retries) 2>/dev/null; "
+                           "exec \"$0\" \"$1\" >\"$2\" 2>&1"_s;
     Program rerun(u"unshare"_s,
-                  {u"-rn"_s, u"sh"_s, u"-c"_s, u"ip link set lo up && exec \"$0\" \"$1\" >\"$2\" 2>&1"_s,
-                   QCoreApplication::applicationFilePath(),
+                  {u"-rn"_s, u"sh"_s, u"-c"_s, script, QCoreApplication::applicationFilePath(),
                    u"--gtest_filter=%1.%2"_s.arg(test->test_suite_name(), test->name()), output.fileName()},
                   {QString::fromLatin1(insideVariable) + u"=1"_s});
     EXPECT_TRUE(waitUntil([&rerun] { return !rerun.isRunning(); }, wholeRunLimit));
