@@ -56,3 +56,24 @@ TEST_F(GridFigures, Idle)
     report::atMost(u"frames drawn"_s, client.framesDrawn() - frames, "", 0);
     report::atMost(u"CPU of one core"_s, cpu, "%", 1);
 }
+
+TEST_F(GridFigures, Close)
+{
+    report::heading(u"The window closed, to the program's end, median of five"_s);
+    const Screen screen(wideWindow);
+    const auto closing = [&](const std::function<void(Client &)> &prepare) {
+        std::vector<double> times;
+        for (int run = 0; run < 5; ++run) {
+            Client client(screen, studio.addresses(), {.account = u"vip"_s});
+            prepare(client);
+            const Moment asked = now();
+            screen.closeWindowsOf(client.program().pid());
+            EXPECT_TRUE(waitUntil([&] { return !client.program().isRunning(); }));
+            times.push_back(millisecondsBetween(asked, now()));
+        }
+        return report::median(times);
+    };
+    report::figure(u"at the grid of 200 channels"_s, closing([](Client &client) { awaitDrawn(client, u"Терра"_s); }),
+                   "ms");
+    report::figure(u"while it plays 720p25"_s, closing([](Client &client) { watch(client, u"1"_s); }), "ms");
+}

@@ -82,10 +82,15 @@ void Person::watches(const QString &channelId)
     seesPlaying(channelId);
 }
 
-void Person::says(const QString &text)
+void Person::writes(const QString &text)
 {
     taps(u"composerButton"_s);
     types(u"textArea"_s, text);
+}
+
+void Person::says(const QString &text)
+{
+    writes(text);
     taps(u"sendBut"_s);
     waitsFor(u"the composer to close"_s, [this] { return !m_client.find(u"textArea"_s); });
 }

@@ -34,6 +34,8 @@ public:
     void tunesIn(const QString &channelId);
     /// Tunes in and sees it play.
     void watches(const QString &channelId);
+    /// Opens the composer and types the line, which waits there.
+    void writes(const QString &text);
     void says(const QString &text);
     /// Opens the menu of somebody in the room and picks a row.
     void chooses(const QString &row, const QString &nick);

@@ -11,10 +11,13 @@
 namespace {
 
 constexpr char insideVariable[] = "VORLANO_PRIVATE_NETWORK";
-/// As a user sees it: a closed window is gone. A client that the close has reached ends in tens of milliseconds, under
-/// the sanitizers too, and one that hangs at its end stays for good.
-constexpr auto closeLimit = 2s;
-/// The system retries a closed socket's last bytes for some minutes.
+/// As a user sees it: a closed window is gone. A client that waits at its end for the dead path stays 15 s after the
+/// close, until the tunnel's farewell runs out of time, or until the system gives a socket's unanswered bytes up, 40 s
+/// after the first of them left, or for good. A sanitized client that ends at once takes 0.1 s here, 0.3 s beside a
+/// busy loop on every core, and a few times that on a machine several times slower and busy.
+constexpr auto closeLimit = 8s;
+/// The system retries a closed socket's last bytes for some minutes, and the private network's once, in a second or
+/// two, where the system lets it be told so.
 constexpr auto socketsGivenUpLimit = 4min;
 constexpr auto wholeRunLimit = 9min;
 
@@ -32,9 +35,11 @@ void rerunInsidePrivateNetwork()
     QTemporaryFile output;
     ASSERT_TRUE(output.open());
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    // The namespace's system retries a closed socket's last bytes once, where it lets the test say so.
+    const QString script = u"ip link set lo up || exit 1; (echo 1 >/proc/sys/net/ipv4/tcp_orphan_retries) 2>/dev/null; "
+                           "exec \"$0\" \"$1\" >\"$2\" 2>&1"_s;
     Program rerun(u"unshare"_s,
-                  {u"-rn"_s, u"sh"_s, u"-c"_s, u"ip link set lo up && exec \"$0\" \"$1\" >\"$2\" 2>&1"_s,
-                   QCoreApplication::applicationFilePath(),
+                  {u"-rn"_s, u"sh"_s, u"-c"_s, script, QCoreApplication::applicationFilePath(),
                    u"--gtest_filter=%1.%2"_s.arg(test->test_suite_name(), test->name()), output.fileName()},
                   {QString::fromLatin1(insideVariable) + u"=1"_s});
     EXPECT_TRUE(waitUntil([&rerun] { return !rerun.isRunning(); }, wholeRunLimit));
@@ -79,19 +84,25 @@ TEST_P(ClosingJourney, TheWindowClosesAtOnceWhileALineALetterAndANickWaitForThei
     victoria.says("Кто здесь?");
     andrey.readsOnce("Кто здесь?");
 
+    // All that takes a while, opening popups and typing, is done while the path is up, with the composer over the
+    // letter, which keeps what was typed. Once the path is down only taps are left, which end well before the client
+    // gives the path up and the replies with it.
     const QString line = "Меня слышно?";
     const QString letter = "Письмо в никуда";
     const QString newNick = "Молчун";
-    setPath(false);
-    andrey.says(line);
-    andrey.readsOnce(line);
     andrey.chooses(text("write_a_letter"_key), victoria.nick());
     andrey.types("input", letter);
+    andrey.taps("chatButton");
+    andrey.types("textArea", line);
+    andrey.types("nameInput", newNick);
+
+    setPath(false);
+    andrey.taps("nickBut");
+    andrey.taps("sendBut");
+    andrey.sees(letter);
     andrey.taps("sendBut");
     andrey.seesNo(text("mail_new_letter"_key));
-    andrey.taps("composerButton");
-    andrey.types("nameInput", newNick);
-    andrey.taps("nickBut");
+    andrey.readsOnce(line);
     ASSERT_TRUE(andrey.closesWindowAndIsGoneWithin(closeLimit));
 
     ASSERT_TRUE(waitUntil([] { return !closedSocketsRemain(); }, socketsGivenUpLimit));
@@ -119,8 +130,9 @@ TEST_P(ClosingJourney, TheWindowClosesAtOnceWhileALineWaitsInTheTunnelWhoseFarew
     ASSERT_EQ(service.command("who"), "member rooms=-1,1 link=tunnel");
 
     const QString line = "Меня слышно через туннель?";
+    andrey.writes(line);
     setPath(false);
-    andrey.says(line);
+    andrey.taps("sendBut");
     andrey.readsOnce(line);
     ASSERT_TRUE(andrey.closesWindowAndIsGoneWithin(closeLimit));
 

@@ -1,6 +1,7 @@
 // The real application and its window under a random mix of hostile servers, a careless user and passing time.
 // VORLANO_HOSTILE_EVENTS sets the length. The events come in runs of the application, each with a seed of its own,
-// counted up from VORLANO_HOSTILE_SEED, so that the run that fails can be repeated alone.
+// counted up from VORLANO_HOSTILE_SEED, so that the run that fails can be repeated alone. The runs are dealt out to a
+// few tests, which ctest runs side by side.
 
 #include "app_support/AppTest.h"
 #include "chat/menu/QXMenuShower.h"
@@ -18,8 +19,11 @@
 
 namespace {
 
-constexpr int eventsPerRun = 1000;
-constexpr int defaultEvents = 2 * eventsPerRun;
+constexpr int eventsPerRun = 250;
+/// Each share is a test that plays one run by default, some 3 s on the project's machine: far within ctest's limit on
+/// one several times slower and busy.
+constexpr int shares = 8;
+constexpr int defaultEvents = shares * eventsPerRun;
 /// A banned client hears no more from its server, so the ban waits for the end of a run.
 constexpr int firstEventWithBan = eventsPerRun - 30;
 constexpr int eventsPerPhase = 25;
@@ -35,7 +39,9 @@ int failureCount()
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
-class HostileTest : public AppTest
+/// The parameter is the share of the runs that a test plays: the runs whose number leaves it over when divided by the
+/// count of shares.
+class HostileTest : public AppTest, public testing::WithParamInterface<int>
 {
 protected:
     HostileTest()
@@ -283,11 +289,17 @@ void HostileTest::run(quint32 seed, int events)
         journal.print();
 }
 
-TEST_F(HostileTest, NothingCrashesLeaksWarnsOrHangs)
+TEST_P(HostileTest, NothingCrashesLeaksWarnsOrHangs)
 {
-    auto seed = static_cast<quint32>(setting("VORLANO_HOSTILE_SEED", 1));
-    for (int left = setting("VORLANO_HOSTILE_EVENTS", defaultEvents); left > 0; left -= eventsPerRun)
-        run(seed++, std::min(left, eventsPerRun));
+    const auto firstSeed = static_cast<quint32>(setting("VORLANO_HOSTILE_SEED", 1));
+    const int events = setting("VORLANO_HOSTILE_EVENTS", defaultEvents);
+    const int runs = (events + eventsPerRun - 1) / eventsPerRun;
+    if (GetParam() >= runs)
+        GTEST_SKIP() << "Only " << runs << " runs are asked for";
+    for (int number = GetParam(); number < runs; number += shares)
+        run(firstSeed + quint32(number), std::min(events - number * eventsPerRun, eventsPerRun));
 }
+
+INSTANTIATE_TEST_SUITE_P(Share, HostileTest, testing::Range(0, shares));
 
 } // namespace

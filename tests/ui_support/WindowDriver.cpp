@@ -60,10 +60,21 @@ void WindowDriver::resize(QSize size)
 
 void WindowDriver::resizeTwice(QSize first, QSize size)
 {
-    // A window's resizing reaches its items through the platform's queue, where the next frame may come first. The
-    // items see only the size of the content, which is what the window sets as it is resized.
-    m_window.contentItem()->setSize(first);
-    m_window.contentItem()->setSize(size);
+    // The platform hands each new size to the window with an expose, which draws a frame at once. Held back at the
+    // first size, as when a window manager's second size comes before the next frame, the window and all that binds
+    // to it pass through that size undrawn.
+    struct FrameBlock : QObject {
+        bool eventFilter(QObject * /*watched*/, QEvent *event) override
+        {
+            return event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        }
+    } block;
+    const QSignalSpy drawn(&m_window, &QQuickWindow::frameSwapped);
+    m_window.installEventFilter(&block);
+    m_window.resize(first);
+    EXPECT_TRUE(waitUntil([&] { return m_window.contentItem()->size() == QSizeF(first); }));
+    m_window.removeEventFilter(&block);
+    EXPECT_TRUE(drawn.empty()) << "a frame was drawn at the first size";
     resize(size);
 }
 

@@ -19,8 +19,8 @@ public:
 
     QQuickWindow &window() const { return m_window; }
     void resize(QSize size);
-    /// Resizes it to `first` and at once to `size`, as a window manager may, with no frame drawn between the two: the
-    /// window is laid out at `first` as it would be, but only drawn at `size`.
+    /// Resizes it to `first` and then to `size`, as a window manager may, with no frame drawn between the two: the
+    /// window, and all that binds to its size, takes `first`, but it is drawn only at `size`.
     void resizeTwice(QSize first, QSize size);
     /// Delivers pending events and lays everything out. Every other call does this by itself.
     void settle();

@@ -145,11 +145,12 @@ TEST_F(ChannelGrid, TwoHundredChannelsFetchOnlyWhatIsNearSightAndDrawNothingWhil
     answerPictures(u".jpg"_s, Qt::blue);
     EXPECT_LE(platform.http().requests.size(), 24);
 
-    // At rest nothing moves, whatever time passes: not in a quarter of a second, in which a spinner turns three steps.
-    ASSERT_TRUE(waitUntil([this] {
-        advance(10s);
-        return window().framesWithin(250ms) == 0;
-    }));
+    // What the pictures and the passing time changed is drawn, and from then on nothing moves, whatever time passes:
+    // not one frame over a stretch in which a spinner would turn two dozen steps, and anything on a timer of a few
+    // times a second would draw several frames.
+    advance(10s);
+    std::ignore = window().framesWithin(0ms);
+    EXPECT_EQ(window().framesWithin(2s), 0);
     app().tvChannels().getChannel(u"1"_s)->setShowTitle(u"Погода"_s);
     EXPECT_EQ(window().framesWithin(0ms), 1);
 }
