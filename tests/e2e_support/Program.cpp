@@ -1,5 +1,6 @@
 #include "e2e_support/Program.h"
 
+#include "support/Environment.h"
 #include "support/Testing.h"
 
 #include <csignal>
@@ -7,14 +8,7 @@
 
 Program::Program(const QString &path, const QStringList &arguments, const QStringList &environment)
 {
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const QString &entry : environment) {
-        if (entry.contains(u'='))
-            variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-        else
-            variables.remove(entry);
-    }
-    m_process.setProcessEnvironment(variables);
+    m_process.setProcessEnvironment(environmentWith(environment));
     m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(path, arguments);
     EXPECT_TRUE(m_process.waitForStarted()) << path.toStdString() << ": " << m_process.errorString().toStdString();

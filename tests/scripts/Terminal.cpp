@@ -1,8 +1,7 @@
 #include "scripts/Terminal.h"
 
+#include "support/Environment.h"
 #include "support/Testing.h"
-
-#include <QProcessEnvironment>
 
 #include <csignal>
 #include <vector>
@@ -15,16 +14,9 @@
 
 namespace {
 
-std::vector<QByteArray> environmentWith(const QStringList &changes)
+std::vector<QByteArray> environmentStringsWith(const QStringList &changes)
 {
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const QString &entry : changes) {
-        if (entry.contains(u'='))
-            variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-        else
-            variables.remove(entry);
-    }
-    const QStringList list = variables.toStringList();
+    const QStringList list = environmentWith(changes).toStringList();
     std::vector<QByteArray> entries;
     entries.reserve(list.size());
     for (const QString &entry : list)
@@ -88,7 +80,7 @@ Terminal::Terminal(const QString &path, const QStringList &arguments, const QStr
     argumentStrings.reserve(arguments.size() + 1);
     for (const QString &argument : arguments)
         argumentStrings.push_back(argument.toLocal8Bit());
-    std::vector<QByteArray> environmentStrings = environmentWith(environment);
+    std::vector<QByteArray> environmentStrings = environmentStringsWith(environment);
     const std::vector<char *> argv = pointersTo(argumentStrings);
     const std::vector<char *> envp = pointersTo(environmentStrings);
 
