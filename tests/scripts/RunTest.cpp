@@ -261,6 +261,25 @@ TEST_F(RunTest, CtrlCInATerminalClosesItsWindowAndASecondInTheFirstRunStopsTheSe
     EXPECT_FALSE(WatchedProcess(vip.pid).hasEnded());
 }
 
+TEST_F(RunTest, ClosingTheFirstRunsTerminalClosesItsWindowAndLeavesTheServiceToTheOthers)
+{
+    Terminal first = runInTerminal({});
+    const Window member = windowOf(first);
+    Program second = run({"--ua"});
+    const Window vip = windowOf(second);
+    const WatchedProcess service(services().value(0));
+
+    first.close();
+    EXPECT_TRUE(WatchedProcess(member.pid).ends());
+    EXPECT_EQ(first.finish(), 129);
+    EXPECT_TRUE(serviceAnswers());
+    EXPECT_FALSE(WatchedProcess(vip.pid).hasEnded());
+
+    close(vip);
+    EXPECT_EQ(second.finish(), 143);
+    EXPECT_TRUE(service.ends());
+}
+
 TEST_F(RunTest, NeitherCtrlBackslashNorCtrlZInTheFirstRunsTerminalReachesTheService)
 {
     Terminal first = runInTerminal({});

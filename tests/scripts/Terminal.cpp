@@ -64,8 +64,11 @@ std::vector<char *> pointersTo(std::vector<QByteArray> &strings)
     setpgid(job, job);
     tcsetpgrp(STDIN_FILENO, job);
     close(foreground[1]);
-    // A terminal that closes hangs up on the job, and the shell waits for it to end.
-    signal(SIGHUP, SIG_IGN);
+    // A terminal that closes hangs up on the shell that leads its session, which hangs up on its job, as an
+    // interactive shell does, and waits for it to end.
+    static pid_t foregroundJob = 0;
+    foregroundJob = job;
+    signal(SIGHUP, [](int) { kill(-foregroundJob, SIGHUP); });
     int status = 0;
     while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
     }
@@ -91,6 +94,8 @@ Terminal::Terminal(const QString &path, const QStringList &arguments, const QStr
         ADD_FAILURE() << "forkpty: " << qt_error_string(errno).toStdString();
         return;
     }
+    // Programs that the test starts later must not hold the terminal open, or closing it would hang nothing up.
+    fcntl(m_terminal, F_SETFD, FD_CLOEXEC);
     fcntl(m_terminal, F_SETFL, fcntl(m_terminal, F_GETFL) | O_NONBLOCK);
     m_output = std::make_unique<QSocketNotifier>(m_terminal, QSocketNotifier::Read);
     QObject::connect(m_output.get(), &QSocketNotifier::activated, [this] { read(); });
@@ -98,10 +103,7 @@ Terminal::Terminal(const QString &path, const QStringList &arguments, const QStr
 
 Terminal::~Terminal()
 {
-    m_output.reset();
-    // As when the user closes the terminal's window.
-    if (m_terminal >= 0)
-        ::close(m_terminal);
+    close();
     if (isRunning() && !waitUntil([this] { return !isRunning(); }, 10s)) {
         ::kill(m_pid, SIGKILL);
         waitpid(m_pid, &m_status, 0);
@@ -119,6 +121,13 @@ bool Terminal::isRunning()
     if (m_output)
         read();
     return false;
+}
+
+void Terminal::close()
+{
+    m_output.reset();
+    if (m_terminal >= 0)
+        ::close(std::exchange(m_terminal, -1));
 }
 
 void Terminal::type(QByteArrayView keys)

@@ -23,6 +23,8 @@ public:
 
     /// As the user types them; "\x03" is Ctrl-C.
     void type(QByteArrayView keys);
+    /// As when the user closes the terminal's window: the program's end of it hangs up.
+    void close();
     /// Waits for the next line on the screen. None when the program ends instead.
     QString readLine();
     /// All that the screen has shown so far, the standard output and error together.
